@@ -1,0 +1,3 @@
+#include "ui/about/frmacercade.h"
+
+frmacercade::frmacercade(QWidget* parent) : QDialog(parent) {}

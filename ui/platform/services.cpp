@@ -1,0 +1,23 @@
+#include "ui/platform/services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quilovanta {
+
+void QtProgramEnd::endNow() {
+    // Leaving the event loop runs nothing else: no close or hide handler of any
+    // window, and no event still queued. main() then tears the windows down.
+    QCoreApplication::exit(0);
+}
+
+void QtMessageBox::showInformation(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::unique_ptr<UniformSource> newClockSeededSource() {
+    return std::make_unique<SeededSource>(SeededSource::fromClock());
+}
+
+} // namespace quilovanta
