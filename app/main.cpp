@@ -1,6 +1,36 @@
+#include "ui/help/help_window_viewer.h"
+#include "ui/platform/display_guard.h"
+#include "ui/platform/services.h"
+#include "ui/platform/windows.h"
+#include "ui/start/frminici.h"
+
 #include <QApplication>
 
+#include <optional>
+
+namespace {
+
+// The application object, made under a guard that turns "no display" into one clear
+// line and a non-zero exit instead of an abort.
+QApplication& makeApplication(std::optional<QApplication>& app, int& argc, char* argv[]) {
+    const quilovanta::DisplayGuard guard("quilovanta");
+    return app.emplace(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return app.exec();
+    std::optional<QApplication> holder;
+    QApplication& app = makeApplication(holder, argc, argv);
+
+    quilovanta::QtProgramEnd programEnd;
+    quilovanta::QtMessageBox messages;
+    quilovanta::HelpWindowViewer help(quilovanta::HelpWindowViewer::defaultLocations());
+    quilovanta::Services services{programEnd, messages, help, quilovanta::newClockSeededSource};
+
+    quilovanta::showOwnWindow<frmInici>(services);
+    const int status = app.exec();
+    // "End", "&No" and "&Sortir" leave the loop with windows still open.
+    quilovanta::destroyOpenWindows();
+    return status;
 }
