@@ -1,0 +1,214 @@
+#include "ui/game/frmjoc_layout.h"
+
+#include "ui/platform/fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <limits>
+
+namespace quilovanta::game {
+
+QSize clientAreaSize() {
+    return sizeFromTwips(7605, 5760);
+}
+
+QColor desktopColour() {
+    return QColor(58, 110, 165);
+}
+QColor ferritsRed() {
+    return QColor(255, 0, 0);
+}
+QColor exactBoxGreen() {
+    return QColor(0, 255, 0);
+}
+QColor resetBoxWhite() {
+    return QColor(255, 255, 255);
+}
+
+void setBoxBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour); // every colour group
+    widget->setPalette(palette);
+}
+
+int PasswordStarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                 QStyleHintReturn* returnData) const {
+    if (hint == SH_LineEdit_PasswordCharacter)
+        return QChar(u'*').unicode();
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+namespace {
+
+QFont windowFont() {
+    return msSansSerif(9.75);
+}
+QFont smallFont() {
+    return msSansSerif(8.25);
+}
+QFont frameFont() {
+    return msSansSerif(9.75, true);
+}
+
+void setForeColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+template <class Widget>
+Widget* placed(Widget* widget, const QString& name, const QRect& geometry, const QFont& font) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    widget->setFont(font);
+    return widget;
+}
+
+// A label keeps its text as its accessible name; what it stands for goes into the
+// description.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const QFont& font, Qt::Alignment alignment, const QString& description) {
+    auto* label = placed(new QLabel(text, parent), name, geometry, font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry, const QFont& font, const QString& description) {
+    auto* button = placed(new QPushButton(caption, parent), name, geometry, font);
+    button->setAutoDefault(true); // Enter clicks the focused button, as Space does
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                   Qt::Alignment alignment, const QString& accessibleName) {
+    auto* box = placed(new QLineEdit(parent), name, geometry, font);
+    box->setAlignment(alignment);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title,
+                     const QRect& geometry) {
+    return placed(new QGroupBox(title, parent), name, geometry, frameFont());
+}
+
+QString indexed(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+int rowTop(int row) {
+    return 960 + 360 * (row - 1);
+}
+int boxLeft(int index) {
+    return 480 + 360 * (3 - index);
+}
+
+} // namespace
+
+FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
+    FrmJocControls c;
+    c.Cmdinici = makeButton(client, "Cmdinici", "&INICI JOC", rectFromTwips(2400, 360, 2295, 375),
+                            smallFont(), "Comença una partida nova");
+    c.txtguanyades = makeBox(client, "txtguanyades", rectFromTwips(5520, 4560, 375, 375),
+                             smallFont(), Qt::AlignLeft, "Partides guanyades");
+    c.txtperdudes = makeBox(client, "txtperdudes", rectFromTwips(6720, 4560, 375, 375), smallFont(),
+                            Qt::AlignLeft, "Partides perdudes");
+    c.Label1 = makeLabel(client, "Label1", "Guanyades", rectFromTwips(5280, 4200, 975, 255),
+                         smallFont(), Qt::AlignLeft, "Títol del comptador de partides guanyades");
+    c.Label2 = makeLabel(client, "Label2", "Perdudes", rectFromTwips(6480, 4200, 735, 255),
+                         smallFont(), Qt::AlignLeft, "Títol del comptador de partides perdudes");
+
+    c.Frmsolucio =
+        makeFrame(client, "Frmsolucio", "Solució...", rectFromTwips(5280, 3000, 2055, 975));
+    c.CmdSolucio =
+        makeButton(c.Frmsolucio, "CmdSolucio", "&Solució", rectFromTwips(480, 360, 1095, 375),
+                   windowFont(), "Mostra el codi secret");
+    c.Frmqualificacio = makeFrame(client, "Frmqualificacio", "Qualificació...",
+                                  rectFromTwips(5280, 240, 2055, 975));
+    c.Lblqualificacio = makeLabel(c.Frmqualificacio, "Lblqualificacio", QString(),
+                                  rectFromTwips(240, 360, 1575, 375), windowFont(), Qt::AlignLeft,
+                                  "Resultat de la partida");
+    c.Frmpartides =
+        makeFrame(client, "Frmpartides", "Mes partides...", rectFromTwips(5280, 1560, 2055, 1095));
+    // The two buttons belong to the window and lie in front of the frame.
+    c.Cmdyes = makeButton(client, "Cmdyes", "&Si", rectFromTwips(5640, 2040, 495, 375),
+                          windowFont(), "Juga una altra partida");
+    c.Cmdno = makeButton(client, "Cmdno", "&No", rectFromTwips(6600, 2040, 495, 375), windowFont(),
+                         "Surt del programa");
+    c.Frmqualificacio->hide();
+    c.Frmpartides->hide();
+    c.Cmdyes->hide();
+    c.Cmdno->hide();
+
+    c.Label3 = makeLabel(client, "Label3", "    Morts                  Ferits",
+                         rectFromTwips(2040, 4680, 2415, 255), windowFont(), Qt::AlignLeft,
+                         "Capçalera de les columnes de morts i ferits");
+    c.Lblrecordatori = makeLabel(
+        client, "Lblrecordatori",
+        "               Recorda que els nombres que introdueixis no es poden repetir",
+        rectFromTwips(120, 5160, 7335, 375), windowFont(), Qt::AlignHCenter, "Recordatori");
+    setForeColour(c.Lblrecordatori, ferritsRed());
+
+    for (int i = 0; i < kBoxes; ++i) {
+        QLineEdit* box =
+            makeBox(client, indexed("Txtnum", i), rectFromTwips(boxLeft(i), 360, 375, 375),
+                    msSansSerif(13.5), Qt::AlignCenter,
+                    QStringLiteral("Casella %1 del codi secret").arg(i));
+        box->setEchoMode(QLineEdit::Password);
+        box->setStyle(codeBoxStyle);
+        c.Txtnum[i] = box;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        for (int i = 0; i < kBoxes; ++i) {
+            QLineEdit* box = makeBox(client, indexed(QStringLiteral("Txtjugada%1").arg(row), i),
+                                     rectFromTwips(boxLeft(i), rowTop(row), 375, 375), smallFont(),
+                                     Qt::AlignCenter,
+                                     QStringLiteral("Casella %1 de la jugada %2").arg(i).arg(row));
+            box->hide();
+            c.Txtjugada[row - 1][i] = box;
+        }
+    }
+    for (int k = 0; k < kRows; ++k) {
+        const QString row = QString::number(k + 1);
+        c.Label[k] =
+            makeLabel(client, indexed("Label", k), row, rectFromTwips(120, rowTop(k + 1), 255, 255),
+                      windowFont(), Qt::AlignLeft, "Número de la jugada " + row);
+        c.Label[k]->hide();
+        c.Lblmorts[k] = makeLabel(client, indexed("Lblmorts", k), QString(),
+                                  rectFromTwips(2160, rowTop(k + 1), 615, 255), windowFont(),
+                                  Qt::AlignHCenter, "Morts de la jugada " + row);
+        setForeColour(c.Lblmorts[k], desktopColour());
+        c.Lblferits[k] = makeLabel(client, indexed("Lblferits", k), QString(),
+                                   rectFromTwips(3360, rowTop(k + 1), 855, 255), windowFont(),
+                                   Qt::AlignHCenter, "Ferits de la jugada " + row);
+        setForeColour(c.Lblferits[k], ferritsRed());
+    }
+
+    // Focus order: the button, the tallies, the code boxes, each row from its rightmost
+    // box to its leftmost, then the solution and the panel's buttons.
+    QWidget* previous = c.Cmdinici;
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(c.txtguanyades);
+    chain(c.txtperdudes);
+    for (QLineEdit* box : c.Txtnum)
+        chain(box);
+    for (const auto& row : c.Txtjugada)
+        for (QLineEdit* box : row)
+            chain(box);
+    chain(c.CmdSolucio);
+    chain(c.Cmdyes);
+    chain(c.Cmdno);
+    return c;
+}
+
+} // namespace quilovanta::game
