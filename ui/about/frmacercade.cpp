@@ -1,3 +1,118 @@
 #include "ui/about/frmacercade.h"
 
-frmacercade::frmacercade(QWidget* parent) : QDialog(parent) {}
+#include "assets/assets.h"
+#include "ui/platform/application.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/picturebox.h"
+#include "ui/platform/twips.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using quilovanta::rectFromTwips;
+
+namespace {
+
+// A dialog frame with only the close button. A Qt::Dialog without a parent is still
+// marked transient for the application's group on X11, which keeps it out of the
+// task bar while leaving it the normal title bar.
+constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+QLabel* newBlackLabel(QWidget* window, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+quilovanta::PictureBox* newPicture(QWidget* window) {
+    auto* picture = new quilovanta::PictureBox(window);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(rectFromTwips(240, 240, 1095, 975));
+    picture->loadPicture(quilovanta::assets::aboutPicturePath());
+    picture->setAccessibleName(QStringLiteral("Imatge de baldufes"));
+    picture->setAccessibleDescription(
+        QStringLiteral("Baldufes vermelles que giren sobre un fons blau quadriculat"));
+    return picture;
+}
+
+QPushButton* newOkButton(QWidget* window) {
+    auto* button = new QPushButton(QStringLiteral("Aceptar"), window);
+    button->setObjectName(QStringLiteral("cmdOK"));
+    button->setGeometry(rectFromTwips(4320, 1920, 1245, 345));
+    button->setDefault(true);
+    button->setAccessibleName(QStringLiteral("Aceptar"));
+    button->setAccessibleDescription(QStringLiteral("Tanca aquesta finestra"));
+    return button;
+}
+
+// A solid grey line one pixel wide, from (120, 1680) to (5070, 1680) in twips.
+QFrame* newLine(QWidget* window) {
+    auto* line = new QFrame(window);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setProperty("index", 1);
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(quilovanta::pixelsFromTwips(120), quilovanta::pixelsFromTwips(1680),
+                      quilovanta::pixelsFromTwips(5070 - 120), 1);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    line->setPalette(palette);
+    return line;
+}
+
+} // namespace
+
+frmacercade::frmacercade(QWidget* parent)
+    : QDialog(parent, kFixedDialog), Picture1(newPicture(this)), cmdOK(newOkButton(this)),
+      Line1(newLine(this)),
+      lblDescription(newBlackLabel(
+          this, "lblDescription",
+          QStringLiteral("Intenta adivinar amb el nombre d'intents que tu volguis el "
+                         "numero,generat aleatoriament, que amagen les 4 caselles de dalt."),
+          rectFromTwips(1680, 840, 3885, 810))),
+      lblTitle(newBlackLabel(this, "lblTitle", {}, rectFromTwips(1560, 240, 3885, 480))),
+      lblDisclaimer(newBlackLabel(this, "lblDisclaimer",
+                                  QStringLiteral("Advertencia:  Pot crear adicció"),
+                                  rectFromTwips(240, 1920, 3390, 345))) {
+    setObjectName(QStringLiteral("frmacercade"));
+    setWindowIcon(quilovanta::assets::programIcon());
+    setFont(quilovanta::msSansSerif(8.25));
+    setFixedSize(quilovanta::sizeFromTwips(5730, 2445));
+    setSizeGripEnabled(false);
+    lblDescription->setWordWrap(true);
+
+    setTabOrder(cmdOK, Picture1);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &frmacercade::cmdOK_Click);
+
+    Form_Load();
+}
+
+void frmacercade::Form_Load() {
+    const QString title = QString::fromLatin1(quilovanta::kApplicationTitle);
+    setWindowTitle(QStringLiteral("Acerca de ") + title);
+    lblTitle->setText(title);
+}
+
+void frmacercade::cmdOK_Click() {
+    close();
+}
+
+void frmacercade::keyPressEvent(QKeyEvent* event) {
+    // "Aceptar" is the cancel button too: Esc clicks it.
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,6 +1,95 @@
 #include "ui/start/frminici.h"
 
+#include "assets/assets.h"
+#include "ui/game/frmjoc.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/picturebox.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using quilovanta::rectFromTwips;
+
+namespace {
+
+constexpr Qt::WindowFlags kSizableWithoutMaximise =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+QLabel* newLabel(QWidget* window, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* newButton(QWidget* window, const char* name, const QString& caption,
+                       const QRect& place, const QString& accessibleDescription) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    // Enter, like the space bar, clicks the button that has the focus.
+    button->setAutoDefault(true);
+    button->setAccessibleDescription(accessibleDescription);
+    return button;
+}
+
+quilovanta::PictureBox* newPicture(QWidget* window) {
+    auto* picture = new quilovanta::PictureBox(window);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(rectFromTwips(240, 240, 2655, 2775));
+    picture->loadPicture(quilovanta::assets::startPicturePath());
+    picture->setAccessibleName(QStringLiteral("Imatge del Quilovanta"));
+    picture->setAccessibleDescription(
+        QStringLiteral("Una baldufa vermella que gira sota les quatre caselles de la "
+                       "combinació amagada"));
+    return picture;
+}
+
+} // namespace
+
 frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
-    : QWidget(parent), services_(services) {
+    : QWidget(parent, kSizableWithoutMaximise), services_(services),
+      Label1(newLabel(this, "Label1", QStringLiteral("Quilovanta"),
+                      rectFromTwips(3480, 360, 1695, 495))),
+      CmdEntrar(newButton(this, "CmdEntrar", QStringLiteral("&Entrar"),
+                          rectFromTwips(3600, 1560, 1575, 495),
+                          QStringLiteral("Obre la finestra del joc"))),
+      CmdSortir(newButton(this, "CmdSortir", QStringLiteral("&Sortir"),
+                          rectFromTwips(3600, 2400, 1575, 495),
+                          QStringLiteral("Surt del programa"))),
+      Label2(newLabel(this, "Label2", QStringLiteral("Endevina el número amagat"),
+                      rectFromTwips(480, 3480, 2055, 255))),
+      Label3(newLabel(this, "Label3", QStringLiteral("de quatre xifres. Sort!"),
+                      rectFromTwips(360, 3960, 2055, 255))),
+      Picture1(newPicture(this)) {
+    setObjectName(QStringLiteral("frmInici"));
     setWindowTitle(QStringLiteral("Inici del QuilovAnta"));
+    setWindowIcon(quilovanta::assets::programIcon());
+    setFont(quilovanta::msSansSerif(8.25));
+    Label1->setFont(quilovanta::msSansSerif(13.5, true, true));
+    resize(quilovanta::sizeFromTwips(5355, 4560));
+
+    CmdEntrar->setAccessibleName(QStringLiteral("Entrar"));
+    CmdSortir->setAccessibleName(QStringLiteral("Sortir"));
+
+    setTabOrder(CmdEntrar, CmdSortir);
+    setTabOrder(CmdSortir, Picture1);
+    CmdEntrar->setFocus(); // the first control that can hold the focus
+
+    connect(CmdEntrar, &QPushButton::clicked, this, &frmInici::CmdEntrar_Click);
+    connect(CmdSortir, &QPushButton::clicked, this, &frmInici::CmdSortir_Click);
+}
+
+void frmInici::CmdEntrar_Click() {
+    quilovanta::showOwnWindow<FrmJoc>(services_);
+    close();
+}
+
+void frmInici::CmdSortir_Click() {
+    services_.programEnd.endNow();
 }

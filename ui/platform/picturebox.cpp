@@ -1,0 +1,31 @@
+#include "ui/platform/picturebox.h"
+
+#include <QPainter>
+
+namespace quilovanta {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    // The Windows-style sunken panel is always 2 pixels wide, whatever the style.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::loadPicture(const QString& path) {
+    setPicture(QPixmap(path));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.drawPixmap(contentsRect().topLeft(), picture_);
+}
+
+} // namespace quilovanta
