@@ -22,9 +22,12 @@ constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-QLabel* newBlackLabel(QWidget* window, const char* name, const QString& text, const QRect& place) {
+// A label keeps its text as its accessible name; what it is goes into the description.
+QLabel* newBlackLabel(QWidget* window, const char* name, const QString& text, const QRect& place,
+                      const QString& accessibleDescription) {
     auto* label = new QLabel(text, window);
     label->setObjectName(QLatin1String(name));
+    label->setAccessibleDescription(accessibleDescription);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(place);
@@ -60,6 +63,8 @@ QFrame* newLine(QWidget* window) {
     auto* line = new QFrame(window);
     line->setObjectName(QStringLiteral("Line1"));
     line->setProperty("index", 1);
+    line->setAccessibleName(QStringLiteral("Línia separadora"));
+    line->setAccessibleDescription(QStringLiteral("Separa la descripció del joc de l'advertiment"));
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     line->setLineWidth(1);
     line->setGeometry(quilovanta::pixelsFromTwips(120), quilovanta::pixelsFromTwips(1680),
@@ -79,12 +84,14 @@ frmacercade::frmacercade(QWidget* parent)
           this, "lblDescription",
           QStringLiteral("Intenta adivinar amb el nombre d'intents que tu volguis el "
                          "numero,generat aleatoriament, que amagen les 4 caselles de dalt."),
-          rectFromTwips(1680, 840, 3885, 810))),
-      lblTitle(newBlackLabel(this, "lblTitle", {}, rectFromTwips(1560, 240, 3885, 480))),
-      lblDisclaimer(newBlackLabel(this, "lblDisclaimer",
-                                  QStringLiteral("Advertencia:  Pot crear adicció"),
-                                  rectFromTwips(240, 1920, 3390, 345))) {
+          rectFromTwips(1680, 840, 3885, 810), QStringLiteral("De què va el joc"))),
+      lblTitle(newBlackLabel(this, "lblTitle", {}, rectFromTwips(1560, 240, 3885, 480),
+                             QStringLiteral("Títol del programa"))),
+      lblDisclaimer(
+          newBlackLabel(this, "lblDisclaimer", QStringLiteral("Advertencia:  Pot crear adicció"),
+                        rectFromTwips(240, 1920, 3390, 345), QStringLiteral("Advertiment"))) {
     setObjectName(QStringLiteral("frmacercade"));
+    setAccessibleDescription(QStringLiteral("Quant al joc: el seu títol i de què va"));
     setWindowIcon(quilovanta::assets::programIcon());
     setFont(quilovanta::msSansSerif(8.25));
     setFixedSize(quilovanta::sizeFromTwips(5730, 2445));

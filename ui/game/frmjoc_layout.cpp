@@ -86,17 +86,27 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
-                   Qt::Alignment alignment, const QString& accessibleName) {
+                   Qt::Alignment alignment, const QString& accessibleName,
+                   const QString& description) {
     auto* box = placed(new QLineEdit(parent), name, geometry, font);
     box->setAlignment(alignment);
     box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     box->setAccessibleName(accessibleName);
+    box->setAccessibleDescription(description);
     return box;
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title,
-                     const QRect& geometry) {
-    return placed(new QGroupBox(title, parent), name, geometry, frameFont());
+                     const QRect& geometry, const QString& description) {
+    auto* frame = placed(new QGroupBox(title, parent), name, geometry, frameFont());
+    frame->setAccessibleDescription(description);
+    return frame;
+}
+
+// A screen reader counts the four boxes of a row from the left, 1 to 4, in the order
+// they are filled: index 3 is the first box, index 0 the fourth.
+int positionFromLeft(int index) {
+    return kBoxes - index;
 }
 
 QString indexed(const QString& name, int index) {
@@ -114,29 +124,39 @@ int boxLeft(int index) {
 
 FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
     FrmJocControls c;
+    // What a screen reader says of the window and of the board that holds the controls.
+    client->window()->setAccessibleDescription(
+        "Finestra del joc: endevina les quatre xifres amagades");
+    client->setAccessibleName("Tauler de joc");
+    client->setAccessibleDescription("Codi amagat, jugades, resultat i comptadors de partides");
     c.Cmdinici = makeButton(client, "Cmdinici", "&INICI JOC", rectFromTwips(2400, 360, 2295, 375),
                             smallFont(), "Comença una partida nova");
     c.txtguanyades = makeBox(client, "txtguanyades", rectFromTwips(5520, 4560, 375, 375),
-                             smallFont(), Qt::AlignLeft, "Partides guanyades");
+                             smallFont(), Qt::AlignLeft, "Partides guanyades",
+                             "Nombre de partides guanyades des que s'ha obert la finestra");
     c.txtperdudes = makeBox(client, "txtperdudes", rectFromTwips(6720, 4560, 375, 375), smallFont(),
-                            Qt::AlignLeft, "Partides perdudes");
+                            Qt::AlignLeft, "Partides perdudes",
+                            "Nombre de partides perdudes des que s'ha obert la finestra");
     c.Label1 = makeLabel(client, "Label1", "Guanyades", rectFromTwips(5280, 4200, 975, 255),
                          smallFont(), Qt::AlignLeft, "Títol del comptador de partides guanyades");
     c.Label2 = makeLabel(client, "Label2", "Perdudes", rectFromTwips(6480, 4200, 735, 255),
                          smallFont(), Qt::AlignLeft, "Títol del comptador de partides perdudes");
 
     c.Frmsolucio =
-        makeFrame(client, "Frmsolucio", "Solució...", rectFromTwips(5280, 3000, 2055, 975));
+        makeFrame(client, "Frmsolucio", "Solució...", rectFromTwips(5280, 3000, 2055, 975),
+                  "Grup del botó que mostra el codi secret");
     c.CmdSolucio =
         makeButton(c.Frmsolucio, "CmdSolucio", "&Solució", rectFromTwips(480, 360, 1095, 375),
                    windowFont(), "Mostra el codi secret");
-    c.Frmqualificacio = makeFrame(client, "Frmqualificacio", "Qualificació...",
-                                  rectFromTwips(5280, 240, 2055, 975));
+    c.Frmqualificacio =
+        makeFrame(client, "Frmqualificacio", "Qualificació...", rectFromTwips(5280, 240, 2055, 975),
+                  "Grup amb el resultat de la partida acabada");
     c.Lblqualificacio = makeLabel(c.Frmqualificacio, "Lblqualificacio", QString(),
                                   rectFromTwips(240, 360, 1575, 375), windowFont(), Qt::AlignLeft,
                                   "Resultat de la partida");
     c.Frmpartides =
-        makeFrame(client, "Frmpartides", "Mes partides...", rectFromTwips(5280, 1560, 2055, 1095));
+        makeFrame(client, "Frmpartides", "Mes partides...", rectFromTwips(5280, 1560, 2055, 1095),
+                  "Pregunta si vols jugar una altra partida");
     // The two buttons belong to the window and lie in front of the frame.
     c.Cmdyes = makeButton(client, "Cmdyes", "&Si", rectFromTwips(5640, 2040, 495, 375),
                           windowFont(), "Juga una altra partida");
@@ -150,27 +170,35 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
     c.Label3 = makeLabel(client, "Label3", "    Morts                  Ferits",
                          rectFromTwips(2040, 4680, 2415, 255), windowFont(), Qt::AlignLeft,
                          "Capçalera de les columnes de morts i ferits");
-    c.Lblrecordatori = makeLabel(
-        client, "Lblrecordatori",
-        "               Recorda que els nombres que introdueixis no es poden repetir",
-        rectFromTwips(120, 5160, 7335, 375), windowFont(), Qt::AlignHCenter, "Recordatori");
+    c.Lblrecordatori =
+        makeLabel(client, "Lblrecordatori",
+                  "               Recorda que els nombres que introdueixis no es poden repetir",
+                  rectFromTwips(120, 5160, 7335, 375), windowFont(), Qt::AlignHCenter,
+                  "Recordatori: les xifres d'una jugada han de ser diferents");
     setForeColour(c.Lblrecordatori, ferritsRed());
 
     for (int i = 0; i < kBoxes; ++i) {
         QLineEdit* box =
             makeBox(client, indexed("Txtnum", i), rectFromTwips(boxLeft(i), 360, 375, 375),
                     msSansSerif(13.5), Qt::AlignCenter,
-                    QStringLiteral("Casella %1 del codi secret").arg(i));
+                    QStringLiteral("Casella %1 del codi secret").arg(positionFromLeft(i)),
+                    QStringLiteral("Xifra %1 de 4 del codi amagat, comptant des de l'esquerra; "
+                                   "es mostra com un asterisc")
+                        .arg(positionFromLeft(i)));
         box->setEchoMode(QLineEdit::Password);
         box->setStyle(codeBoxStyle);
         c.Txtnum[i] = box;
     }
     for (int row = 1; row <= kRows; ++row) {
         for (int i = 0; i < kBoxes; ++i) {
-            QLineEdit* box = makeBox(client, indexed(QStringLiteral("Txtjugada%1").arg(row), i),
-                                     rectFromTwips(boxLeft(i), rowTop(row), 375, 375), smallFont(),
-                                     Qt::AlignCenter,
-                                     QStringLiteral("Casella %1 de la jugada %2").arg(i).arg(row));
+            QLineEdit* box = makeBox(
+                client, indexed(QStringLiteral("Txtjugada%1").arg(row), i),
+                rectFromTwips(boxLeft(i), rowTop(row), 375, 375), smallFont(), Qt::AlignCenter,
+                QStringLiteral("Casella %1 de la jugada %2").arg(positionFromLeft(i)).arg(row),
+                QStringLiteral("Xifra %1 de 4 de la jugada %2, comptant des "
+                               "de l'esquerra; una sola entrada")
+                    .arg(positionFromLeft(i))
+                    .arg(row));
             box->hide();
             c.Txtjugada[row - 1][i] = box;
         }

@@ -7,6 +7,8 @@
 #include "ui/platform/twips.h"
 #include "ui/platform/windows.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,9 +20,12 @@ constexpr Qt::WindowFlags kSizableWithoutMaximise =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-QLabel* newLabel(QWidget* window, const char* name, const QString& text, const QRect& place) {
+// A label keeps its text as its accessible name; what it is goes into the description.
+QLabel* newLabel(QWidget* window, const char* name, const QString& text, const QRect& place,
+                 const QString& accessibleDescription) {
     auto* label = new QLabel(text, window);
     label->setObjectName(QLatin1String(name));
+    label->setAccessibleDescription(accessibleDescription);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(place);
@@ -50,12 +55,20 @@ quilovanta::PictureBox* newPicture(QWidget* window) {
     return picture;
 }
 
+// A screen reader announces the start window as a window, as it does the game window,
+// rather than as an anonymous filler.
+QAccessibleInterface* startWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("frmInici") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
     : QWidget(parent, kSizableWithoutMaximise), services_(services),
       Label1(newLabel(this, "Label1", QStringLiteral("Quilovanta"),
-                      rectFromTwips(3480, 360, 1695, 495))),
+                      rectFromTwips(3480, 360, 1695, 495), QStringLiteral("Nom del joc"))),
       CmdEntrar(newButton(this, "CmdEntrar", QStringLiteral("&Entrar"),
                           rectFromTwips(3600, 1560, 1575, 495),
                           QStringLiteral("Obre la finestra del joc"))),
@@ -63,11 +76,17 @@ frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
                           rectFromTwips(3600, 2400, 1575, 495),
                           QStringLiteral("Surt del programa"))),
       Label2(newLabel(this, "Label2", QStringLiteral("Endevina el número amagat"),
-                      rectFromTwips(480, 3480, 2055, 255))),
+                      rectFromTwips(480, 3480, 2055, 255),
+                      QStringLiteral("Presentació del joc, primera línia"))),
       Label3(newLabel(this, "Label3", QStringLiteral("de quatre xifres. Sort!"),
-                      rectFromTwips(360, 3960, 2055, 255))),
+                      rectFromTwips(360, 3960, 2055, 255),
+                      QStringLiteral("Presentació del joc, segona línia"))),
       Picture1(newPicture(this)) {
+    static const bool windowRoleInstalled =
+        (QAccessible::installFactory(startWindowAccessible), true);
+    static_cast<void>(windowRoleInstalled);
     setObjectName(QStringLiteral("frmInici"));
+    setAccessibleDescription(QStringLiteral("Finestra d'inici: entra al joc o surt del programa"));
     setWindowTitle(QStringLiteral("Inici del QuilovAnta"));
     setWindowIcon(quilovanta::assets::programIcon());
     setFont(quilovanta::msSansSerif(8.25));

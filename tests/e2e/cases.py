@@ -1,0 +1,647 @@
+"""End-to-end cases of Quilovanta: each starts the built program in the desktop that
+x_session.sh provides, drives it with X input and reads it through the accessibility
+bus.
+
+    cases.py CASE PROGRAM OUTPUT_DIR
+
+exits 0 when the case passes, 1 when a step fails (with the step's message)."""
+
+import itertools
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, EventLog,
+                     Program, StepFailed, activate, check, click_centre, client_size,
+                     close_from_title_bar, extents, find, find_all, focused, has, key, role,
+                     screenshot, text, type_text, wait_for, walk, x_window)
+
+# Client areas at 96 dpi: the design's twips over 15.
+START_SIZE = (357, 304)
+GAME_CLIENT = (507, 384)
+ABOUT_SIZE = (382, 163)
+
+WON = "El mejor"
+LOST = "Otra vez sera..."
+
+
+# ---------------------------------------------------------------- what the game shows
+
+
+def guess_box(window, row, position):
+    """Box `position` (1 leftmost .. 4 rightmost) of guess row `row`."""
+    return find(window, role_name="text", name=f"Casella {position} de la jugada {row}")
+
+
+def counts(window, row):
+    """The two counts beside a row, as their labels read."""
+    morts = find(window, role_name="label", description=f"Morts de la jugada {row}")
+    ferits = find(window, role_name="label", description=f"Ferits de la jugada {row}")
+    return morts.name, ferits.name
+
+
+def tallies(window):
+    return (text(find(window, role_name="text", name="Partides guanyades")),
+            text(find(window, role_name="text", name="Partides perdudes")))
+
+
+def verdict(window):
+    return find(window, role_name="label", description="Resultat de la partida")
+
+
+def button(window, name):
+    return find(window, role_name="push button", name=name)
+
+
+def showing_rows(window):
+    return sorted({int(box.name.rsplit(" ", 1)[1])
+                   for box in find_all(window, role_name="text", state="showing")
+                   if box.name.startswith("Casella ") and "jugada" in box.name})
+
+
+def score(code, guess):
+    morts = sum(c == g for c, g in zip(code, guess))
+    return morts, sum(g in code for g in guess) - morts
+
+
+def shown(number):
+    return f" {number}"
+
+
+def enter_game(program):
+    """From the start window, Enter on the focused "&Entrar": the game window."""
+    start = program.window(START_TITLE)
+    activate(x_window(program.pid, START_TITLE))
+    wait_for("the focus on Entrar", lambda: has(button(start, "Entrar"), "focused"))
+    key("Return")
+    game = program.window(GAME_TITLE)
+    program.wait_gone(START_TITLE)
+    activate(x_window(program.pid, GAME_TITLE))
+    wait_for("the focus on INICI JOC", lambda: has(button(game, "INICI JOC"), "focused"))
+    return game
+
+
+def start_game(program, game):
+    """Alt+I clicks "&INICI JOC"; the first box of row 1 takes the focus."""
+    key("alt+i")
+    wait_for("the first box of row 1 to take the focus",
+             lambda: has(guess_box(game, 1, 1), "focused"))
+    check(not has(button(game, "INICI JOC"), "enabled"), "INICI JOC is still enabled in play")
+
+
+def read_solution(program, game, click=False):
+    """Alt+S, or a click when "&Si" shares the letter, on "&Solució": a modal message
+    titled QUILOV~1 shows the code; Enter closes it. Returns the code as the message
+    reads it."""
+    if click:
+        click_centre(button(game, "Solució"))
+    else:
+        key("alt+s")
+    box = program.window(APPLICATION_TITLE)
+    check(role(box) == "alert", f"the solution shows in a {role(box)}, not an alert")
+    message = [label.name for label in find_all(box, role_name="label")]
+    check(len(message) == 1, f"the message box reads {message}")
+    wait_for("the message box's OK to have the focus",
+             lambda: has(button(box, "OK"), "focused"))
+    key("Return")
+    program.wait_gone(APPLICATION_TITLE)
+    return message[0]
+
+
+def play_row(game, row, guess):
+    """Types a four-character guess into row `row` and returns its counts once shown."""
+    for position, character in enumerate(guess, start=1):
+        wait_for(f"box {position} of row {row} to take the focus",
+                 lambda: has(guess_box(game, row, position), "focused"))
+        type_text(character)
+        wait_for(f"box {position} of row {row} to take {character!r}",
+                 lambda: text(guess_box(game, row, position)) == character)
+    return wait_for(f"the counts of row {row}", lambda: all(counts(game, row)) and counts(game, row))
+
+
+def menu_item(game, *path):
+    """The menu item reached by following `path` from the menu bar."""
+    node = find(game, role_name="menu bar")
+    for name in path:
+        node = find(node, role_name="menu item", name=name)
+    return node
+
+
+def open_menu_by_clicks(game, *path):
+    """Clicks each menu title in turn at the place the accessibility bus gives it, as
+    the mouse does, waiting for each menu to show."""
+    for depth in range(len(path)):
+        item = menu_item(game, *path[:depth + 1])
+        wait_for(f"{path[depth]!r} to show", lambda: has(item, "showing"))
+        click_centre(item)
+
+
+# ---------------------------------------------------------------- the cases
+
+
+def case_start_enter(program, out):
+    """The start window, Enter into the game, and closing the game window ends the
+    program."""
+    start = program.window(START_TITLE)
+    check(program.titles() == [START_TITLE], f"windows at start: {program.titles()}")
+    check(role(start) == "frame", f"the start window is a {role(start)}")
+    window = x_window(program.pid, START_TITLE)
+    check(client_size(window) == START_SIZE, f"start window client {client_size(window)}")
+    check(extents(start)[2:] == START_SIZE, f"start window extents {extents(start)}")
+    for name in ("Entrar", "Sortir"):
+        check(has(button(start, name), "showing"), f"{name} is not shown")
+    find(start, role_name="label", name="Quilovanta")
+    picture = find(start, name="Imatge del Quilovanta")
+    check(extents(picture)[2:] == (177, 185), f"the picture box is {extents(picture)}")
+
+    game = enter_game(program)
+    check(program.titles() == [GAME_TITLE], f"windows after Entrar: {program.titles()}")
+    check(role(game) == "frame", f"the game window is a {role(game)}")
+    menu_height = extents(find(game, role_name="menu bar"))[3]
+    window = x_window(program.pid, GAME_TITLE)
+    expected = (GAME_CLIENT[0], GAME_CLIENT[1] + menu_height)
+    check(client_size(window) == expected,
+          f"game window client {client_size(window)}, expected {expected}")
+    check(showing_rows(game) == [], f"rows shown before a game: {showing_rows(game)}")
+    check(tallies(game) == ("", ""), f"tallies at start: {tallies(game)}")
+    check(has(menu_item(game, "Joc", "Nº de jugades", "5"), "checked"),
+          "5 rows is not checked at start")
+
+    close_from_title_bar(window)
+    program.expect_exit_zero()
+
+
+def case_start_sortir(program, out):
+    """Alt+S, "&Sortir", ends the program at once, from the start window alone."""
+    program.window(START_TITLE)
+    activate(x_window(program.pid, START_TITLE))
+    check(program.titles() == [START_TITLE], f"windows at start: {program.titles()}")
+    key("alt+s")
+    program.expect_exit_zero()
+
+
+def case_start_close(program, out):
+    """Closing the start window from its title bar ends the program."""
+    program.window(START_TITLE)
+    close_from_title_bar(x_window(program.pid, START_TITLE))
+    program.expect_exit_zero()
+
+
+def case_win_then_loss(program, out):
+    """A game won with the code that "&Solució" reads, "&Si", a second game lost, and
+    "&No" ends the program."""
+    game = enter_game(program)
+    start_game(program, game)
+    check(showing_rows(game) == [1, 2, 3, 4, 5], f"rows shown: {showing_rows(game)}")
+    code = read_solution(program, game)
+    check(len(code) == 4 and code.isdigit() and len(set(code)) == 4, f"the code reads {code!r}")
+    wait_for("the focus back in row 1", lambda: has(guess_box(game, 1, 1), "focused"))
+
+    check(play_row(game, 1, code) == (shown(4), shown(0)), "a winning row's counts")
+    wait_for("the verdict", lambda: verdict(game).name == WON)
+    check(tallies(game) == (shown(1), ""), f"tallies after a win: {tallies(game)}")
+    for name in ("Si", "No"):
+        check(has(button(game, name), "showing"), f"{name} is not shown after the win")
+    still_open = [b.name for b in find_all(game, role_name="text", state="enabled")
+                  if "jugada" in b.name]
+    check(still_open == [], f"boxes still open after the win: {still_open}")
+    check(read_solution(program, game, click=True) == code, "the solution after the game")
+
+    # "&Si" shares its letter with "&Solució": click it.
+    click_centre(button(game, "Si"))
+    wait_for("the board to clear", lambda: showing_rows(game) == [])
+    check(not has(button(game, "Si"), "showing"), "Si still shows after the reset")
+    check(has(button(game, "INICI JOC"), "enabled"), "INICI JOC is not enabled after Si")
+    check(read_solution(program, game) == "", "the solution after the reset is not empty")
+    check(counts(game, 1) == ("", ""), f"row 1's counts after the reset: {counts(game, 1)}")
+
+    start_game(program, game)
+    second = read_solution(program, game)
+    check(len(second) == 4, f"the second code reads {second!r}")
+    losing = second[::-1]  # four different digits, none in its own place
+    for row in range(1, 6):
+        check(play_row(game, row, losing) == (shown(0), shown(4)), f"row {row}'s counts")
+    wait_for("the verdict", lambda: verdict(game).name == LOST)
+    check(tallies(game) == (shown(1), shown(1)), f"tallies after a loss: {tallies(game)}")
+
+    key("alt+n")
+    program.expect_exit_zero()
+
+
+def case_menus_and_end(program, out):
+    """"Nº de jugades" by the keyboard, "Facil" by the mouse, a game of 8 easy rows
+    with the exact digits green, a screenshot for the README, and "End"."""
+    game = enter_game(program)
+    # Alt reaches the menu bar on "Fitxer"; Right, Down opens "Joc" on its first item.
+    key("alt")
+    wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
+    key("Right", "Down")
+    wait_for("Nº de jugades to take the focus",
+             lambda: has(menu_item(game, "Joc", "Nº de jugades"), "focused"))
+    key("Right")
+    wait_for("item 1 to take the focus",
+             lambda: has(menu_item(game, "Joc", "Nº de jugades", "1"), "focused"))
+    key(*["Down"] * 7)
+    wait_for("item 8 to take the focus",
+             lambda: has(menu_item(game, "Joc", "Nº de jugades", "8"), "focused"))
+    key("Return")
+    wait_for("8 to bear the check mark",
+             lambda: has(menu_item(game, "Joc", "Nº de jugades", "8"), "checked"))
+    check(not has(menu_item(game, "Joc", "Nº de jugades", "5"), "checked"), "5 is still checked")
+
+    open_menu_by_clicks(game, "Joc", "Dificultat", "Facil")
+    wait_for("Facil to bear the check mark",
+             lambda: has(menu_item(game, "Joc", "Dificultat", "Facil"), "checked"))
+    check(not has(menu_item(game, "Joc", "Dificultat", "Dificil"), "checked"),
+          "Dificil is still checked")
+
+    activate(x_window(program.pid, GAME_TITLE))
+    start_game(program, game)
+    check(showing_rows(game) == list(range(1, 9)), f"rows shown: {showing_rows(game)}")
+    for submenu in ("Nº de jugades", "Generar nombre", "Dificultat"):
+        check(not has(menu_item(game, "Joc", submenu), "enabled"), f"{submenu} is enabled in play")
+    code = read_solution(program, game)
+    others = [d for d in "0123456789" if d not in code]
+    first = code[0] + others[0] + code[1] + others[1]  # exact at 1, 2 elsewhere
+    second = code[0] + code[1] + others[2] + code[2]   # exact at 1 and 2, 3 elsewhere
+    check(play_row(game, 1, first) == (shown(1), shown(1)), "row 1's counts")
+    check(play_row(game, 2, second) == (shown(2), shown(1)), "row 2's counts")
+    wait_for("the first box of row 3 to open", lambda: has(guess_box(game, 3, 1), "focused"))
+
+    # The exact boxes are green, the others white: read the pixels at their centres.
+    window = x_window(program.pid, GAME_TITLE)
+    shot = screenshot(window, os.path.join(out, "game-easy-mode.png"))
+    wx, wy, _, _ = extents(game)
+    for row, exact in ((1, {1}), (2, {1, 2})):
+        for position in range(1, 5):
+            x, y, w, h = extents(guess_box(game, row, position))
+            colour = pixel(shot, x - wx + 3, y - wy + h // 2)
+            check((colour == (0, 255, 0)) == (position in exact),
+                  f"row {row} box {position} is {colour}")
+
+    key("alt")
+    wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
+    key("Down")
+    wait_for("End to take the focus", lambda: has(menu_item(game, "Fitxer", "End"), "focused"))
+    key("Return")
+    program.expect_exit_zero()
+
+
+def pixel(png, x, y):
+    value = subprocess.run(["convert", png, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                            f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]",
+                            "info:"], capture_output=True, text=True, timeout=30).stdout
+    return tuple(int(v) for v in value.split(","))
+
+
+def open_about(program, game):
+    """"Ajuda" > "Referent a..." by the keyboard: Alt reaches "Fitxer", Left wraps to
+    "Ajuda", Down opens it. Returns the About window."""
+    key("alt")
+    wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
+    key("Left", "Down")
+    wait_for("Instruccions to take the focus",
+             lambda: has(menu_item(game, "Ajuda", "Instruccions"), "focused"))
+    key("Down")
+    wait_for("Referent a... to take the focus",
+             lambda: has(menu_item(game, "Ajuda", "Referent a..."), "focused"))
+    key("Return")
+    return program.window(ABOUT_TITLE)
+
+
+def about(program):
+    """The About window opened from a fresh game window replaces it."""
+    game = enter_game(program)
+    dialog = open_about(program, game)
+    program.wait_gone(GAME_TITLE)
+    check(program.titles() == [ABOUT_TITLE], f"windows with About open: {program.titles()}")
+    window = x_window(program.pid, ABOUT_TITLE)
+    check(client_size(window) == ABOUT_SIZE, f"About client {client_size(window)}")
+    find(dialog, role_name="label", name=APPLICATION_TITLE)
+    find(dialog, role_name="label", name="Advertencia:  Pot crear adicció")
+    activate(window)
+    wait_for("the focus on Aceptar", lambda: has(button(dialog, "Aceptar"), "focused"))
+    return dialog, window
+
+
+def case_about_escape(program, out):
+    about(program)
+    key("Escape")
+    program.expect_exit_zero()
+
+
+def case_about_enter(program, out):
+    about(program)
+    key("Return")
+    program.expect_exit_zero()
+
+
+def case_about_aceptar(program, out):
+    dialog, _ = about(program)
+    click_centre(button(dialog, "Aceptar"))
+    program.expect_exit_zero()
+
+
+def case_about_close(program, out):
+    _, window = about(program)
+    close_from_title_bar(window)
+    program.expect_exit_zero()
+
+
+def case_screen_reader(program, out):
+    """A whole game of 10 rows played from what the accessibility bus says, as a
+    screen reader user plays it: the focused box's name says which row and box take
+    the next digit, the counts are heard when they change, and each row narrows the
+    codes still possible until four morts. Keys only, and no knowledge of the code:
+    "&Solució" is read only once the game is over, to check every answer heard."""
+    with EventLog(program.pid) as heard:
+        game = enter_game(program)
+        key("alt")
+        wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
+        key("Right", "Down", "Right", "Up")  # Joc, Nº de jugades, wraps from 1 to 10
+        wait_for("item 10 to take the focus",
+                 lambda: has(menu_item(game, "Joc", "Nº de jugades", "10"), "focused"))
+        key("Return")
+        wait_for("10 to bear the check mark",
+                 lambda: has(menu_item(game, "Joc", "Nº de jugades", "10"), "checked"))
+        heard.clear()
+        key("alt+i")
+
+        candidates = ["".join(p) for p in itertools.permutations("0123456789", 4)]
+        played = []
+        for row in range(1, 11):
+            guess = candidates[0]
+            for position, digit in enumerate(guess, start=1):
+                name = f"Casella {position} de la jugada {row}"
+                # The focus moves into the box: the reader hears its name.
+                event = heard.wait_for(f"the focus to reach {name!r}",
+                                       "object:state-changed:focused", name=name)[-1]
+                check(event[1] == "text" and event[4] == 1, f"focus event {event}")
+                box = focused(game)
+                check(box is not None and box.name == name, f"focus on {describe_focus(game)}")
+                check(has(box, "enabled"), f"{name} has the focus but is disabled")
+                check(box.description.startswith(f"Xifra {position} de 4 de la jugada {row}"),
+                      f"{name} is described as {box.description!r}")
+                type_text(digit)
+            # The two counts are heard as the labels' names change.
+            morts = heard.wait_for(f"the morts of row {row}",
+                                   "object:property-change:accessible-name",
+                                   description=f"Morts de la jugada {row}")[-1][2]
+            ferits = heard.wait_for(f"the ferits of row {row}",
+                                    "object:property-change:accessible-name",
+                                    description=f"Ferits de la jugada {row}")[-1][2]
+            answer = (int(morts), int(ferits))
+            check(morts == shown(answer[0]) and ferits == shown(answer[1]),
+                  f"the counts read {morts!r} and {ferits!r}")
+            played.append((guess, answer))
+            if answer[0] == 4:
+                break
+            candidates = [c for c in candidates if score(c, guess) == answer]
+            check(candidates, f"no code fits the answers heard: {played}")
+
+        won = played[-1][1][0] == 4
+        outcome = WON if won else LOST
+        tally = "Partides guanyades" if won else "Partides perdudes"
+        heard.wait_for(f"the verdict {outcome!r}", "object:property-change:accessible-name",
+                       description="Resultat de la partida", name=outcome)
+        heard.wait_for(f"the tally {tally!r} to change", "object:text-changed:insert",
+                       name=tally)
+        check(tallies(game) == ((shown(1), "") if won else ("", shown(1))),
+              f"tallies: {tallies(game)}")
+        check(not [b for b in find_all(game, role_name="text", state="enabled")
+                   if "jugada" in b.name], "a box is still open after the game")
+
+    code = read_solution(program, game, click=True)
+    for guess, answer in played:
+        check(score(code, guess) == answer, f"{guess} against {code} was answered {answer}")
+    print(f"screen reader: {len(played)} rows, {outcome!r}: "
+          + ", ".join(f"{g} {m}/{f}" for g, (m, f) in played))
+    key("alt+n")
+    program.expect_exit_zero()
+
+
+def describe_focus(window):
+    node = focused(window)
+    return "nothing" if node is None else f"{role(node)} {node.name!r}"
+
+
+# Objects every control is checked against: a role, a name and a description. Menus
+# are named by their captions; Qt 6.4 gives menu items no description.
+UNNAMED_ROLES = {"menu bar", "popup menu"}
+UNDESCRIBED_ROLES = {"menu bar", "popup menu", "menu item"}
+
+
+def review(window):
+    """Every object of `window` without a role, a name or a description."""
+    faults = []
+    for node in walk(window):
+        kind = role(node)
+        if kind in ("unknown", "invalid", ""):
+            faults.append(f"{node.name!r} has no role")
+        if kind == "label":
+            continue  # a label's name is its visible text, checked apart
+        if not node.name and kind not in UNNAMED_ROLES:
+            faults.append(f"a {kind} described {node.description!r} has no name")
+        if not node.description and kind not in UNDESCRIBED_ROLES:
+            faults.append(f"{kind} {node.name!r} has no description")
+    for label in find_all(window, role_name="label"):
+        if not label.description:
+            faults.append(f"label {label.name!r} has no description")
+    return faults
+
+
+def case_accessibility(program, out):
+    """Each window's controls have a role, a Catalan name and a description; the
+    counts, the verdict and the tally are announced when they change."""
+    start = program.window(START_TITLE)
+    faults = review(start)
+    with EventLog(program.pid) as heard:
+        game = enter_game(program)
+        start_game(program, game)
+        code = read_solution(program, game)
+        for position in range(1, 5):
+            box = guess_box(game, 1, position)
+            check(box.description == f"Xifra {position} de 4 de la jugada 1, comptant des de "
+                  "l'esquerra; una sola entrada", f"box {position}: {box.description!r}")
+            check(role(find(game, name=f"Casella {position} del codi secret")) ==
+                  "password text", "a code box is not a password text")
+        heard.clear()
+        play_row(game, 1, code)
+        for description, name in (("Morts de la jugada 1", shown(4)),
+                                  ("Ferits de la jugada 1", shown(0)),
+                                  ("Resultat de la partida", WON)):
+            heard.wait_for(f"{description!r} to be announced as {name!r}",
+                           "object:property-change:accessible-name",
+                           description=description, name=name)
+        inserted = heard.wait_for("the games-won tally to change", "object:text-changed:insert",
+                                  name="Partides guanyades")
+        check(inserted[-1][5] == shown(1), f"the tally heard {inserted[-1][5]!r}")
+        counts_label = find(game, role_name="label", description="Morts de la jugada 1")
+        check(counts_label.name == shown(4), "a count label's name is not its text")
+        faults += review(game)
+    dialog = open_about(program, game)
+    faults += review(dialog)
+    check(not faults, "accessibility faults:\n  " + "\n  ".join(faults))
+    key("Escape")
+    program.expect_exit_zero()
+
+
+def relative(accessible, window):
+    x, y, w, h = extents(accessible)
+    wx, wy, _, _ = extents(window)
+    return x - wx, y - wy, w, h
+
+
+def image_difference(first, second):
+    """The normalised root-mean-square difference of two equally sized images."""
+    result = subprocess.run(["compare", "-metric", "RMSE", first, second, "null:"],
+                            capture_output=True, text=True, timeout=30)
+    check(result.returncode in (0, 1), f"compare failed: {result.stderr}")
+    return float(result.stderr.split("(")[1].split(")")[0])
+
+
+def crop(png, box, scale, out, upscale=None):
+    """Cuts `box` (logical x, y, w, h) out of a screenshot taken at `scale`; with
+    `upscale`, enlarges the cut by pixel replication."""
+    x, y, w, h = (round(v * scale) for v in box)
+    command = ["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+    if upscale:
+        command += ["-scale", f"{upscale * 100:g}%", "-crop", f"{round(box[2] * upscale)}x"
+                    f"{round(box[3] * upscale)}+0+0", "+repage"]
+    subprocess.run(command + [out], check=True, timeout=30)
+    return out
+
+
+def capture_windows(executable, scale, out):
+    """Starts the program at `scale`, and for each of its three windows records the
+    X client size, the logical place of its key controls and a screenshot."""
+    record = {}
+    environment = {} if scale == 1 else {"QT_SCALE_FACTOR": f"{scale:g}"}
+    with Program(executable, environment) as program:
+        start = program.window(START_TITLE)
+        window = x_window(program.pid, START_TITLE)
+        record["start"] = {
+            "client": client_size(window),
+            "controls": [relative(find(start, name=n), start)
+                         for n in ("Entrar", "Sortir", "Quilovanta", "Imatge del Quilovanta")],
+            "shot": screenshot(window, os.path.join(out, f"start-scale-{scale:g}.png"))}
+
+        game = enter_game(program)
+        start_game(program, game)
+        window = x_window(program.pid, GAME_TITLE)
+        record["game"] = {
+            "client": client_size(window),
+            "menu": extents(find(game, role_name="menu bar"))[3],
+            "controls": [relative(find(game, name=n), game)
+                         for n in ("INICI JOC", "Solució", "Casella 1 de la jugada 1",
+                                   "Partides perdudes")],
+            "shot": screenshot(window, os.path.join(out, f"game-scale-{scale:g}.png"))}
+
+        dialog = open_about(program, game)
+        window = x_window(program.pid, ABOUT_TITLE)
+        record["about"] = {
+            "client": client_size(window),
+            "controls": [relative(find(dialog, name=n), dialog)
+                         for n in ("Aceptar", "Imatge de baldufes", APPLICATION_TITLE)],
+            "shot": screenshot(window, os.path.join(out, f"about-scale-{scale:g}.png"))}
+        activate(window)
+        key("Escape")
+        program.expect_exit_zero()
+    return record
+
+
+def case_high_dpi(executable, out):
+    """At QT_SCALE_FACTOR 1.5 and 2 every window keeps its layout in logical pixels:
+    the X windows grow by the factor, the controls keep their logical places, the
+    pictures are drawn at their own size in logical pixels (the 1x picture enlarged),
+    while text is drawn afresh at the screen's resolution, not enlarged."""
+    one = capture_windows(executable, 1, out)
+    check(one["start"]["client"] == START_SIZE, f"start window {one['start']['client']}")
+    check(one["about"]["client"] == ABOUT_SIZE, f"About window {one['about']['client']}")
+    check(one["game"]["client"] == (GAME_CLIENT[0], GAME_CLIENT[1] + one["game"]["menu"]),
+          f"game window {one['game']['client']}")
+    # The picture boxes, and the pictures inside their 2-pixel borders.
+    start_picture = one["start"]["controls"][3]
+    about_picture = one["about"]["controls"][1]
+    check(start_picture == (16, 16, 177, 185), f"start picture box {start_picture}")
+    check(about_picture[2:] == (73, 65), f"About picture box {about_picture}")
+    inside = lambda box: (box[0] + 2, box[1] + 2, box[2] - 4, box[3] - 4)
+
+    for scale, exact_tolerance in ((2, 0.01), (1.5, 0.08)):
+        other = capture_windows(executable, scale, out)
+        sizes = {"start": START_SIZE, "about": ABOUT_SIZE,
+                 "game": (GAME_CLIENT[0], GAME_CLIENT[1] + one["game"]["menu"])}
+        for name, logical in sizes.items():
+            got = other[name]["client"]
+            want = tuple(v * scale for v in logical)
+            check(all(abs(g - w) <= 0.5 for g, w in zip(got, want)),
+                  f"{name} window at scale {scale:g} is {got}, not {want}")
+            check(other[name]["controls"] == one[name]["controls"],
+                  f"{name} window's controls at scale {scale:g}: {other[name]['controls']} "
+                  f"instead of {one[name]['controls']}")
+        check(other["game"]["menu"] == one["game"]["menu"], "the menu bar's logical height")
+
+        tag = f"{scale:g}"
+        for name, box, tolerance in (("start", start_picture, 0.10),
+                                     ("start", inside(start_picture), exact_tolerance),
+                                     ("about", inside(about_picture), exact_tolerance)):
+            enlarged = crop(one[name]["shot"], box, 1,
+                            os.path.join(out, f"{name}-picture-1x-enlarged-{tag}.png"), scale)
+            drawn = crop(other[name]["shot"], box, scale,
+                         os.path.join(out, f"{name}-picture-{tag}.png"))
+            difference = image_difference(enlarged, drawn)
+            print(f"scale {tag}: {name} picture {box} differs from the 1x one enlarged "
+                  f"by {difference:.4f}")
+            check(difference <= tolerance, f"the {name} picture {box} at scale {tag} differs "
+                  f"from the 1x picture enlarged by {difference:.4f} (> {tolerance})")
+        title = one["start"]["controls"][2]
+        enlarged = crop(one["start"]["shot"], title, 1,
+                        os.path.join(out, f"start-title-1x-enlarged-{tag}.png"), scale)
+        drawn = crop(other["start"]["shot"], title, scale,
+                     os.path.join(out, f"start-title-{tag}.png"))
+        difference = image_difference(enlarged, drawn)
+        print(f"scale {tag}: the title differs from the 1x title enlarged by {difference:.4f}")
+        check(difference > 0.05, f"the title at scale {tag} is the 1x text enlarged "
+              f"({difference:.4f}), not drawn at the screen's resolution")
+
+
+case_high_dpi.starts_its_own_programs = True
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items()
+         if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[1] not in CASES:
+        print(f"usage: cases.py {{{','.join(CASES)}}} PROGRAM OUTPUT_DIR", file=sys.stderr)
+        return 2
+    name, executable, out = sys.argv[1:]
+    os.makedirs(out, exist_ok=True)
+    if os.environ.get("QUILOVANTA_E2E_LOG"):
+        open(os.environ["QUILOVANTA_E2E_LOG"], "w").close()
+    began = time.monotonic()
+    case = CASES[name]
+    try:
+        if getattr(case, "starts_its_own_programs", False):
+            case(executable, out)
+        else:
+            with Program(executable) as program:
+                case(program, out)
+    except StepFailed as failure:
+        traceback.print_exc()
+        log = os.environ.get("QUILOVANTA_E2E_LOG")
+        if log and os.path.exists(log):
+            with open(log) as output:
+                print("--- the program's output\n" + output.read()[-4000:], file=sys.stderr)
+        print(f"FAIL {name}: {failure}", file=sys.stderr)
+        return 1
+    print(f"PASS {name} in {time.monotonic() - began:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,344 @@
+"""Driving the built Quilovanta as a user does, inside the desktop that x_session.sh
+sets up: real X input through xdotool and wmctrl, and what the windows show read back
+through the accessibility bus, as a screen reader reads it.
+
+Every wait polls with a bound; nothing sleeps for a fixed time to let the program
+catch up. A step that does not happen in time fails with what was awaited."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, GLib
+    import pyatspi
+except (ImportError, ValueError) as missing:  # the test packages are not installed
+    print(f"desktop: {missing}; scripts/setup --tests installs python3-pyatspi", file=sys.stderr)
+    sys.exit(77)
+
+WAIT = 10.0  # seconds any one step may take
+POLL = 0.05
+
+START_TITLE = "Inici del QuilovAnta"
+GAME_TITLE = "Quilovanta"
+ABOUT_TITLE = "Acerca de QUILOV~1"
+APPLICATION_TITLE = "QUILOV~1"
+
+
+class StepFailed(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise StepFailed(message)
+
+
+def pump(seconds=0.0):
+    """Lets the accessibility events that have arrived be delivered, for `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(min(POLL, max(0.0, end - time.monotonic())))
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Calls `probe` until it returns something true, and returns that; fails after
+    `timeout` seconds. Errors from the bus while a window comes and goes count as
+    "not yet"."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            value = probe()
+            if value:
+                return value
+        except (GLib.Error, LookupError, AttributeError, TypeError) as error:
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error})" if last_error else ""
+            raise StepFailed(f"after {timeout:g} s still waiting for {what}{detail}")
+        pump(POLL)
+
+
+# ---------------------------------------------------------------- X input and windows
+
+
+def run(*command, timeout=WAIT):
+    result = subprocess.run(command, capture_output=True, text=True, timeout=timeout)
+    if result.returncode != 0:
+        raise StepFailed(f"{' '.join(command)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def key(*keys):
+    """Presses keys as the keyboard does (XTEST), into whatever has the focus."""
+    run("xdotool", "key", "--delay", "40", *keys)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "60", text)
+
+
+def click(x, y):
+    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def click_centre(accessible):
+    x, y, w, h = extents(accessible)
+    check(w > 0 and h > 0, f"{describe(accessible)} has no place on the screen to click")
+    click(x + w // 2, y + h // 2)
+
+
+def x_windows(pid, title):
+    result = subprocess.run(
+        ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name",
+         "^" + re.escape(title) + "$"],
+        capture_output=True, text=True, timeout=WAIT)
+    return [int(line) for line in result.stdout.split()]
+
+
+def x_window(pid, title):
+    """The X window of process `pid` titled exactly `title`, once it is mapped."""
+    return wait_for(f"an X window titled {title!r}", lambda: (x_windows(pid, title) or [None])[0])
+
+
+def client_size(window):
+    """Width and height of the window's client area, as the X server has it."""
+    out = run("xwininfo", "-id", str(window))
+    width = int(re.search(r"Width: (\d+)", out).group(1))
+    height = int(re.search(r"Height: (\d+)", out).group(1))
+    return width, height
+
+
+def activate(window):
+    """Brings the window forward and waits until the window manager has given it the
+    keyboard focus."""
+    run("xdotool", "windowactivate", str(window))
+    wait_for(f"window {window} to become active",
+             lambda: run("xdotool", "getactivewindow").strip() == str(window))
+
+
+def close_from_title_bar(window):
+    """What the title bar's close button does: asks the window manager to close the
+    window, which sends the program WM_DELETE_WINDOW."""
+    run("wmctrl", "-i", "-c", hex(window))
+
+
+def screenshot(window, path):
+    run("import", "-window", str(window), path, timeout=30)
+    return path
+
+
+# ---------------------------------------------------------------- the accessibility bus
+
+def role(accessible):
+    return accessible.getRoleName()
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def has(accessible, state):
+    return state in states(accessible)
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def text(accessible):
+    """What a text box holds."""
+    return accessible.queryText().getText(0, -1)
+
+
+def describe(accessible):
+    try:
+        return f"{role(accessible)} {accessible.name!r}"
+    except GLib.Error:
+        return "a vanished object"
+
+
+def children(accessible):
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def walk(accessible):
+    yield accessible
+    for child in children(accessible):
+        yield from walk(child)
+
+
+def find_all(root, role_name=None, name=None, description=None, state=None):
+    found = []
+    for node in walk(root):
+        if role_name is not None and role(node) != role_name:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if description is not None and node.description != description:
+            continue
+        if state is not None and not has(node, state):
+            continue
+        found.append(node)
+    return found
+
+
+def find(root, **criteria):
+    """The one object under `root` that matches; fails if there are none or several."""
+    found = find_all(root, **criteria)
+    check(len(found) == 1, f"expected one object with {criteria}, found {len(found)}")
+    return found[0]
+
+
+def focused(root):
+    """The object under `root` that has the keyboard focus, or None."""
+    found = [n for n in walk(root) if has(n, "focused") and role(n) not in ("panel",)]
+    return found[-1] if found else None
+
+
+class Program:
+    """The built program, started as a user starts it, and watched until it ends.
+    Used in a `with` block: whatever happens, it does not outlive the block."""
+
+    def __init__(self, executable, environment=None):
+        self.executable = executable
+        self.environment = dict(os.environ)
+        self.environment.update(environment or {})
+        self.process = None
+        self._app = None
+
+    def __enter__(self):
+        self.log = open(os.environ.get("QUILOVANTA_E2E_LOG", os.devnull), "a")
+        self.process = subprocess.Popen([self.executable], env=self.environment,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        return self
+
+    def __exit__(self, *error):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(timeout=WAIT)
+        self.log.close()
+        return False
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def app(self):
+        """The program's application object on the accessibility bus. Properties are
+        read afresh from the program every time, not from a cache."""
+        if self._app is None:
+            def registered():
+                self.check_running()
+                for app in pyatspi.Registry.getDesktop(0):
+                    if app is not None and app.get_process_id() == self.pid:
+                        return app
+                return None
+
+            # The first start on a fresh machine may also build the font cache.
+            self._app = wait_for("the program on the accessibility bus", registered, 2 * WAIT)
+            self._app.set_cache_mask(Atspi.Cache.NONE)
+        return self._app
+
+    def windows(self):
+        return [w for w in children(self.app()) if has(w, "showing")]
+
+    def window(self, title, timeout=WAIT):
+        """The program's showing window titled `title`, once it is there."""
+        def shown():
+            self.check_running()
+            matches = [w for w in self.windows() if w.name == title]
+            return matches[0] if matches else None
+
+        return wait_for(f"the window {title!r}", shown, timeout)
+
+    def titles(self):
+        return sorted(w.name for w in self.windows())
+
+    def wait_gone(self, title):
+        wait_for(f"the window {title!r} to go", lambda: title not in self.titles())
+
+    def check_running(self):
+        status = self.process.poll()
+        check(status is None, f"the program ended unexpectedly with status {status}")
+
+    def wait_exit(self, timeout=WAIT):
+        """Waits for the program to end by itself and returns its exit status; a
+        program that has not ended in time is killed and the step fails."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise StepFailed(f"the program was still running {timeout:g} s later")
+
+    def expect_exit_zero(self):
+        status = self.wait_exit()
+        check(status == 0, f"the program ended with status {status}, not 0")
+
+
+class EventLog:
+    """Accessibility events of the program as a screen reader receives them: focus,
+    name and text changes, in the order they arrive."""
+
+    TYPES = ("object:state-changed:focused", "object:property-change:accessible-name",
+             "object:text-changed", "object:state-changed:showing")
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.events = []
+        self.errors = []
+
+    def __enter__(self):
+        for event_type in self.TYPES:
+            pyatspi.Registry.registerEventListener(self._heard, event_type)
+        return self
+
+    def __exit__(self, *error):
+        for event_type in self.TYPES:
+            pyatspi.Registry.deregisterEventListener(self._heard, event_type)
+        return False
+
+    def _heard(self, event):
+        try:
+            source = event.source
+            if source.get_process_id() != self.pid:
+                return
+            self.events.append((event.type, role(source), source.name or "",
+                                source.description or "", event.detail1, event.any_data))
+        except GLib.Error as error:  # the object went away before it could be asked
+            self.errors.append(f"{event.type}: {error}")
+
+    def clear(self):
+        pump()
+        self.events.clear()
+
+    def matching(self, type_prefix, description=None, name=None):
+        pump()
+        return [e for e in self.events
+                if e[0].startswith(type_prefix)
+                and (description is None or e[3] == description)
+                and (name is None or e[2] == name)]
+
+    def wait_for(self, what, type_prefix, description=None, name=None):
+        try:
+            return wait_for(what, lambda: self.matching(type_prefix, description, name))
+        except StepFailed as failure:
+            recent = "\n  ".join(repr(e) for e in self.events[-12:])
+            errors = "\n  ".join(self.errors[-5:])
+            raise StepFailed(f"{failure}; the last events heard:\n  {recent}"
+                             + (f"\nerrors:\n  {errors}" if errors else "")) from None
