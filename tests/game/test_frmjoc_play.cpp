@@ -278,6 +278,9 @@ void TestFrmJocPlay::easyModePaintsExactlyTheExactBoxesGreen() {
                  greenByIndex[i]);
         QCOMPARE(palette.color(QPalette::Active, QPalette::Base) == QColor(0, 255, 0),
                  greenByIndex[i]);
+        // The entry keeps the ordinary text colour so it stays legible on the green.
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text),
+                 palette.color(QPalette::Active, QPalette::Text));
     }
     for (int i = 0; i < 4; ++i)
         QVERIFY(s.box(2, i)->palette().color(QPalette::Disabled, QPalette::Base) !=

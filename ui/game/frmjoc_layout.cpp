@@ -109,6 +109,16 @@ int positionFromLeft(int index) {
     return kBoxes - index;
 }
 
+// A guess box is disabled as soon as it takes its entry; the entry stays in the
+// ordinary text colour instead of the greyed one, so that it reads clearly on the
+// board and on the green of an exact box.
+void keepEntryLegibleWhenDisabled(QLineEdit* box) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+}
+
 QString indexed(const QString& name, int index) {
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
@@ -199,6 +209,7 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
                                "de l'esquerra; una sola entrada")
                     .arg(positionFromLeft(i))
                     .arg(row));
+            keepEntryLegibleWhenDisabled(box);
             box->hide();
             c.Txtjugada[row - 1][i] = box;
         }
