@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "ui/platform/application.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/picturebox.h"
 #include "ui/platform/twips.h"
 
@@ -22,30 +23,13 @@ constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// A label keeps its text as its accessible name; what it is goes into the description.
+// The labels' text is black, whatever the colour scheme.
 QLabel* newBlackLabel(QWidget* window, const char* name, const QString& text, const QRect& place,
                       const QString& accessibleDescription) {
-    auto* label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleDescription(accessibleDescription);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    QLabel* label = quilovanta::newLabel(window, QLatin1String(name), text, place, Qt::AlignLeft,
+                                         accessibleDescription);
+    quilovanta::setForeColour(label, Qt::black);
     return label;
-}
-
-quilovanta::PictureBox* newPicture(QWidget* window) {
-    auto* picture = new quilovanta::PictureBox(window);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(rectFromTwips(240, 240, 1095, 975));
-    picture->loadPicture(quilovanta::assets::aboutPicturePath());
-    picture->setAccessibleName(QStringLiteral("Imatge de baldufes"));
-    picture->setAccessibleDescription(
-        QStringLiteral("Baldufes vermelles que giren sobre un fons blau quadriculat"));
-    return picture;
 }
 
 QPushButton* newOkButton(QWidget* window) {
@@ -69,16 +53,19 @@ QFrame* newLine(QWidget* window) {
     line->setLineWidth(1);
     line->setGeometry(quilovanta::pixelsFromTwips(120), quilovanta::pixelsFromTwips(1680),
                       quilovanta::pixelsFromTwips(5070 - 120), 1);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    line->setPalette(palette);
+    quilovanta::setForeColour(line, QColor(128, 128, 128));
     return line;
 }
 
 } // namespace
 
 frmacercade::frmacercade(QWidget* parent)
-    : QDialog(parent, kFixedDialog), Picture1(newPicture(this)), cmdOK(newOkButton(this)),
+    : QDialog(parent, kFixedDialog),
+      Picture1(quilovanta::newPictureBox(
+          this, rectFromTwips(240, 240, 1095, 975), quilovanta::assets::aboutPicturePath(),
+          QStringLiteral("Imatge de baldufes"),
+          QStringLiteral("Baldufes vermelles que giren sobre un fons blau quadriculat"))),
+      cmdOK(newOkButton(this)),
       Line1(newLine(this)),
       lblDescription(newBlackLabel(
           this, "lblDescription",

@@ -1,5 +1,6 @@
 #include "ui/game/frmjoc_layout.h"
 
+#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 
 #include <QGroupBox>
@@ -53,12 +54,6 @@ QFont frameFont() {
     return msSansSerif(9.75, true);
 }
 
-void setForeColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 template <class Widget>
 Widget* placed(Widget* widget, const QString& name, const QRect& geometry, const QFont& font) {
     widget->setObjectName(name);
@@ -67,21 +62,17 @@ Widget* placed(Widget* widget, const QString& name, const QRect& geometry, const
     return widget;
 }
 
-// A label keeps its text as its accessible name; what it stands for goes into the
-// description.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                   const QFont& font, Qt::Alignment alignment, const QString& description) {
-    auto* label = placed(new QLabel(text, parent), name, geometry, font);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setAccessibleDescription(description);
+    QLabel* label = newLabel(parent, name, text, geometry, alignment, description);
+    label->setFont(font);
     return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font, const QString& description) {
-    auto* button = placed(new QPushButton(caption, parent), name, geometry, font);
-    button->setAutoDefault(true); // Enter clicks the focused button, as Space does
-    button->setAccessibleDescription(description);
+    QPushButton* button = newButton(parent, name, caption, geometry, description);
+    button->setFont(font);
     return button;
 }
 

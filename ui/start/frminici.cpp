@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "ui/game/frmjoc.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/picturebox.h"
 #include "ui/platform/twips.h"
@@ -12,48 +13,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+using quilovanta::newButton;
+using quilovanta::newLabel;
 using quilovanta::rectFromTwips;
 
 namespace {
-
-constexpr Qt::WindowFlags kSizableWithoutMaximise =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// A label keeps its text as its accessible name; what it is goes into the description.
-QLabel* newLabel(QWidget* window, const char* name, const QString& text, const QRect& place,
-                 const QString& accessibleDescription) {
-    auto* label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleDescription(accessibleDescription);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* newButton(QWidget* window, const char* name, const QString& caption,
-                       const QRect& place, const QString& accessibleDescription) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    // Enter, like the space bar, clicks the button that has the focus.
-    button->setAutoDefault(true);
-    button->setAccessibleDescription(accessibleDescription);
-    return button;
-}
-
-quilovanta::PictureBox* newPicture(QWidget* window) {
-    auto* picture = new quilovanta::PictureBox(window);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(rectFromTwips(240, 240, 2655, 2775));
-    picture->loadPicture(quilovanta::assets::startPicturePath());
-    picture->setAccessibleName(QStringLiteral("Imatge del Quilovanta"));
-    picture->setAccessibleDescription(
-        QStringLiteral("Una baldufa vermella que gira sota les quatre caselles de la "
-                       "combinació amagada"));
-    return picture;
-}
 
 // A screen reader announces the start window as a window, as it does the game window,
 // rather than as an anonymous filler.
@@ -66,9 +30,10 @@ QAccessibleInterface* startWindowAccessible(const QString& className, QObject* o
 } // namespace
 
 frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
-    : QWidget(parent, kSizableWithoutMaximise), services_(services),
+    : QWidget(parent, quilovanta::kSizableWindowWithoutMaximise), services_(services),
       Label1(newLabel(this, "Label1", QStringLiteral("Quilovanta"),
-                      rectFromTwips(3480, 360, 1695, 495), QStringLiteral("Nom del joc"))),
+                      rectFromTwips(3480, 360, 1695, 495), Qt::AlignLeft,
+                      QStringLiteral("Nom del joc"))),
       CmdEntrar(newButton(this, "CmdEntrar", QStringLiteral("&Entrar"),
                           rectFromTwips(3600, 1560, 1575, 495),
                           QStringLiteral("Obre la finestra del joc"))),
@@ -76,12 +41,16 @@ frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
                           rectFromTwips(3600, 2400, 1575, 495),
                           QStringLiteral("Surt del programa"))),
       Label2(newLabel(this, "Label2", QStringLiteral("Endevina el número amagat"),
-                      rectFromTwips(480, 3480, 2055, 255),
+                      rectFromTwips(480, 3480, 2055, 255), Qt::AlignLeft,
                       QStringLiteral("Presentació del joc, primera línia"))),
       Label3(newLabel(this, "Label3", QStringLiteral("de quatre xifres. Sort!"),
-                      rectFromTwips(360, 3960, 2055, 255),
+                      rectFromTwips(360, 3960, 2055, 255), Qt::AlignLeft,
                       QStringLiteral("Presentació del joc, segona línia"))),
-      Picture1(newPicture(this)) {
+      Picture1(quilovanta::newPictureBox(
+          this, rectFromTwips(240, 240, 2655, 2775), quilovanta::assets::startPicturePath(),
+          QStringLiteral("Imatge del Quilovanta"),
+          QStringLiteral("Una baldufa vermella que gira sota les quatre caselles de la "
+                         "combinació amagada"))) {
     static const bool windowRoleInstalled =
         (QAccessible::installFactory(startWindowAccessible), true);
     static_cast<void>(windowRoleInstalled);

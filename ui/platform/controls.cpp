@@ -1,0 +1,49 @@
+#include "ui/platform/controls.h"
+
+#include "ui/platform/picturebox.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace quilovanta {
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                 Qt::Alignment alignment, const QString& accessibleDescription) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setGeometry(place);
+    label->setAccessibleDescription(accessibleDescription);
+    return label;
+}
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& place, const QString& accessibleDescription) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(true);
+    button->setAccessibleDescription(accessibleDescription);
+    return button;
+}
+
+PictureBox* newPictureBox(QWidget* parent, const QRect& place, const QString& path,
+                          const QString& accessibleName, const QString& accessibleDescription) {
+    auto* picture = new PictureBox(parent);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(place);
+    picture->loadPicture(path);
+    picture->setAccessibleName(accessibleName);
+    picture->setAccessibleDescription(accessibleDescription);
+    return picture;
+}
+
+void setForeColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace quilovanta
