@@ -19,6 +19,20 @@ int shownRows(const GameSession& s) {
     return rows;
 }
 
+// Counts the times a widget takes the keyboard focus.
+class FocusInCounter final : public QObject {
+public:
+    explicit FocusInCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
+
 // Shown guess boxes that take input: one while a game is played, none after it.
 int openBoxes(const GameSession& s) {
     int open = 0;
@@ -112,6 +126,9 @@ void TestFrmJocPlay::enterOrSpaceOnTheOpeningFocusStartsAGame() {
 void TestFrmJocPlay::eachTypedCharacterIsOneBoxsEntryAndMovesTheFocusRight() {
     GameSession s;
     s.startGame("1234");
+    // Within a row the focus goes straight from box to box, never through another
+    // control that a screen reader would announce on the way.
+    FocusInCounter solutionFocus(s.button(QStringLiteral("CmdSolucio")));
     GameSession::type(QStringLiteral("4"));
     QCOMPARE(s.box(1, 3)->text(), QStringLiteral("4"));
     QVERIFY(!s.box(1, 3)->isEnabled());
@@ -121,6 +138,7 @@ void TestFrmJocPlay::eachTypedCharacterIsOneBoxsEntryAndMovesTheFocusRight() {
     QCOMPARE(s.box(1, 2)->text(), QStringLiteral("x"));
     QCOMPARE(s.box(1, 1)->text(), QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), s.box(1, 0));
+    QCOMPARE(solutionFocus.count, 0);
     QCOMPARE(openBoxes(s), 1);
     QCOMPARE(s.window->state().morts, 0);
     QCOMPARE(s.window->state().ferits, 0);

@@ -173,12 +173,16 @@ void FrmJoc::rowChange(int row, Number Index) {
         return; // the program emptied the box
     state_.morts = 0;
     state_.ferits = 0;
-    box(row, Index)->setEnabled(false);
+    // The box to the right opens and takes the focus before the filled box closes, so
+    // the focus goes straight from one box to the next instead of passing through the
+    // next control in the focus order (which a screen reader would announce).
+    QLineEdit* const filled = box(row, Index);
     --Index;
     if (Index >= 0) {
         box(row, Index)->setEnabled(true);
         box(row, Index)->setFocus();
     }
+    filled->setEnabled(false);
     if (Index != -1)
         return;
 
