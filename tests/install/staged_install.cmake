@@ -1,0 +1,88 @@
+# Installs the build into a staging prefix and checks the result from there:
+#   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DHELP_SOURCE=... -DAPP_ID=...
+#         -DICON_SIZES=16,22,... -DPROBE_COMPONENT=... [-DAPPSTREAMCLI=...]
+#         -P staged_install.cmake
+# - the program, its help document, desktop entry, metainfo and icons are in place, the
+#   desktop entry names the installed icon, and the metainfo's launchable is the
+#   installed desktop entry;
+# - the installed program, started from an unrelated folder on the offscreen platform,
+#   is still running two seconds later;
+# - the help layer, run from <prefix>/bin, looks first in <prefix>/share/quilovanta/help
+#   and finds the document there.
+
+foreach(var BUILD_DIR STAGE_DIR HELP_SOURCE APP_ID ICON_SIZES PROBE_COMPONENT)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}")
+    endif()
+endfunction()
+
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+set(root "${STAGE_DIR}/root")
+set(prefix "${root}/usr")
+set(elsewhere "${STAGE_DIR}/elsewhere")
+file(REMOVE_RECURSE "${STAGE_DIR}")
+file(MAKE_DIRECTORY "${elsewhere}")
+
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+
+set(expected
+    bin/quilovanta
+    share/quilovanta/help/ajuda.html
+    share/applications/${APP_ID}.desktop
+    share/metainfo/${APP_ID}.metainfo.xml)
+foreach(size IN LISTS ICON_SIZES)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS "${prefix}/${file}")
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+file(GLOB programs RELATIVE "${prefix}/bin" "${prefix}/bin/*")
+if(NOT programs STREQUAL "quilovanta")
+    message(FATAL_ERROR "bin holds ${programs}, not only quilovanta")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+                        "${HELP_SOURCE}" "${prefix}/share/quilovanta/help/ajuda.html"
+                RESULT_VARIABLE differs)
+if(differs)
+    message(FATAL_ERROR "the installed help document differs from ${HELP_SOURCE}")
+endif()
+
+file(STRINGS "${prefix}/share/applications/${APP_ID}.desktop" icon_keys REGEX "^Icon=")
+if(NOT icon_keys STREQUAL "Icon=${APP_ID}")
+    message(FATAL_ERROR "the desktop entry names the icon \"${icon_keys}\", not ${APP_ID}")
+endif()
+if(APPSTREAMCLI)
+    run("${APPSTREAMCLI}" validate-tree --no-net --strict "${root}")
+endif()
+
+# The program takes nothing from its command line and opens its start window; it must
+# still be up when the timeout ends it.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${prefix}/bin/quilovanta"
+                WORKING_DIRECTORY "${elsewhere}"
+                TIMEOUT 2
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result MATCHES "timeout")
+    message(FATAL_ERROR "the installed program ended within two seconds (${result}):\n${out}")
+endif()
+
+# The probe is installed into the same prefix only for this check.
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+    --component "${PROBE_COMPONENT}")
+execute_process(COMMAND "${prefix}/bin/quilovanta_help_location_probe" "${prefix}"
+                WORKING_DIRECTORY "${elsewhere}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the installed help was not found from ${prefix}/bin (${result}):\n${out}")
+endif()
+
+file(REMOVE_RECURSE "${STAGE_DIR}")
