@@ -1,0 +1,509 @@
+// Times how long programs take to put their first window on an X server, and what
+// they hold one moment later. Programs run one after another, round after round, so
+// that drift of the machine (other jobs, caches, thermal state) spreads over all of
+// them alike.
+//
+// What one run measures, all clocks CLOCK_MONOTONIC:
+//   map     from just before fork() to the MapNotify of the child's first top-level
+//           window, as seen on the root window (SubstructureNotify). Without a window
+//           manager that is the client window itself; with one, the client window is
+//           reparented into a frame and the frame's MapNotify is what makes it
+//           viewable, so that is the one timed.
+//   window  from the same start to the first window created on the root window: the
+//           moment the toolkit is connected to the display and makes its first window.
+//   cpu     user + system time of the whole process (every thread, living or ended),
+//           `settle` ms after the map, from wait4() once it is killed.
+//   rss     VmRSS from /proc/PID/status at that moment.
+//   pss     Pss from /proc/PID/smaps_rollup at that moment. It, and the clean private
+//           pages, depend on which other processes map the same libraries then.
+//   dirty   Private_Dirty from smaps_rollup: the pages the process wrote itself (heap,
+//           relocated data), whatever else runs.
+
+#include "bench/common/stats.h"
+
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC on Linux
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+struct Program {
+    std::string label;
+    std::vector<std::string> argv; // the program's path, then its arguments
+};
+
+struct Options {
+    std::vector<Program> programs; // the first is the baseline of the ratios
+    int runs = 30;
+    int warmup = 1;
+    int settleMs = 1000;
+    int timeoutMs = 15000;
+    int pauseMs = 250;
+    std::string csvPath;
+    std::string logPath = "/dev/null";
+    std::string title;
+    bool stopGently = false; // SIGTERM first, e.g. so that a profiler can write its data
+};
+
+struct RunResult {
+    bool ok = false;
+    std::string failure;
+    double windowMs = 0;
+    double mapMs = 0;
+    double cpuMs = 0;
+    double cpuTicksMs = 0; // /proc/PID/stat utime + stime, coarse: a cross-check
+    double rssKb = 0;
+    double pssKb = 0;
+    double dirtyKb = 0;
+};
+
+// The display connection, closed however the program leaves.
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+class Display {
+public:
+    Display() {
+        int screenNumber = 0;
+        // A busy server may turn a connection away now and then: try a few times.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            conn_.reset(xcb_connect(nullptr, &screenNumber));
+            if (!xcb_connection_has_error(conn_.get()))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        if (xcb_connection_has_error(conn_.get()))
+            throw std::runtime_error("cannot connect to the X display (is DISPLAY set?)");
+        // The programs started must not inherit the watcher's connection.
+        fcntl(fd(), F_SETFD, FD_CLOEXEC);
+        auto it = xcb_setup_roots_iterator(xcb_get_setup(conn_.get()));
+        for (int i = 0; i < screenNumber; ++i)
+            xcb_screen_next(&it);
+        root_ = it.data->root;
+
+        // Notify, not redirect: a window manager may hold the redirect at the same time.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        auto err = owned(xcb_request_check(
+            conn_.get(),
+            xcb_change_window_attributes_checked(conn_.get(), root_, XCB_CW_EVENT_MASK, &mask)));
+        if (err)
+            throw std::runtime_error("cannot watch the root window");
+
+        const char* name = "_NET_WM_PID";
+        auto atom = owned(xcb_intern_atom_reply(
+            conn_.get(), xcb_intern_atom(conn_.get(), 0, std::strlen(name), name), nullptr));
+        if (!atom)
+            throw std::runtime_error("cannot intern _NET_WM_PID");
+        netWmPid_ = atom->atom;
+    }
+
+    xcb_connection_t* get() const { return conn_.get(); }
+    xcb_window_t root() const { return root_; }
+    int fd() const { return xcb_get_file_descriptor(conn_.get()); }
+
+    // The _NET_WM_PID of a window, or nothing if it has none or is gone.
+    std::optional<pid_t> pidOf(xcb_window_t window) const {
+        auto reply = owned(xcb_get_property_reply(
+            conn_.get(),
+            xcb_get_property(conn_.get(), 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+            return std::nullopt;
+        return static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(reply.get())));
+    }
+
+    // Throws away whatever is queued, e.g. the teardown of the previous run.
+    void drain() const {
+        xcb_flush(conn_.get());
+        while (auto event = owned(xcb_poll_for_event(conn_.get()))) {
+        }
+        if (xcb_connection_has_error(conn_.get()))
+            throw std::runtime_error("lost the X display");
+    }
+
+private:
+    Connection conn_;
+    xcb_window_t root_ = 0;
+    xcb_atom_t netWmPid_ = 0;
+};
+
+// Parses "Key:   1234 kB" lines.
+double kbField(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            std::istringstream fields(line.substr(key.size() + 1));
+            double kb = 0;
+            fields >> kb;
+            return kb;
+        }
+    }
+    return 0;
+}
+
+double cpuTicksMs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces: fields are counted after its closing ')'.
+    const auto close = all.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(all.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
+    }
+    return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A started child that is killed and reaped whatever happens to the run.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const std::string& logPath) {
+        // Made before fork(): the child only execs.
+        std::vector<char*> argv;
+        for (const auto& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ < 0)
+            throw std::runtime_error("fork failed");
+        if (pid_ == 0) {
+            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            const int null = open("/dev/null", O_RDONLY);
+            if (log >= 0) {
+                dup2(log, STDOUT_FILENO);
+                dup2(log, STDERR_FILENO);
+                close(log);
+            }
+            if (null >= 0) {
+                dup2(null, STDIN_FILENO);
+                close(null);
+            }
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid_ > 0)
+            killAndReap();
+    }
+
+    pid_t pid() const { return pid_; }
+
+    bool exited() {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return true;
+        }
+        return false;
+    }
+
+    // Returns the child's whole CPU time in ms, every thread included. Gently: SIGTERM,
+    // and SIGKILL only if it is still there after a minute.
+    double killAndReap(bool gently = false) {
+        int status = 0;
+        rusage usage{};
+        if (gently) {
+            kill(pid_, SIGTERM);
+            for (int i = 0; i < 600; ++i) {
+                if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+                    pid_ = -1;
+                    return cpuMs(usage);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        kill(pid_, SIGKILL);
+        while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        return cpuMs(usage);
+    }
+
+private:
+    static double cpuMs(const rusage& usage) {
+        auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+
+    pid_t pid_ = -1;
+};
+
+RunResult runOnce(const Display& display, const Program& program, const Options& options) {
+    RunResult result;
+    display.drain();
+
+    const auto start = Clock::now();
+    Child child(program.argv, options.logPath);
+    const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
+
+    std::set<xcb_window_t> frames; // frames a window manager put the child's windows in
+    std::optional<Clock::time_point> created, mapped;
+    xcb_connection_t* conn = display.get();
+
+    while (!mapped) {
+        auto event = owned(xcb_poll_for_event(conn));
+        if (!event) {
+            if (xcb_connection_has_error(conn))
+                throw std::runtime_error("lost the X display");
+            if (child.exited()) {
+                result.failure = "exited before mapping a window";
+                return result;
+            }
+            const auto now = Clock::now();
+            if (now >= deadline) {
+                result.failure = "no window mapped in time";
+                return result;
+            }
+            pollfd pfd{display.fd(), POLLIN, 0};
+            poll(&pfd, 1, static_cast<int>(std::min(50.0, msBetween(now, deadline))) + 1);
+            continue;
+        }
+        const auto seen = Clock::now(); // taken before any round trip below
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+            if (!created && e->parent == display.root())
+                created = seen;
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            const auto* e = reinterpret_cast<xcb_reparent_notify_event_t*>(event.get());
+            if (e->parent != display.root() && display.pidOf(e->window) == child.pid())
+                frames.insert(e->parent);
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+            if (e->event != display.root() || e->override_redirect)
+                break; // popups and tooltips are not the program's window
+            if (frames.contains(e->window) || display.pidOf(e->window) == child.pid())
+                mapped = seen;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // Let it settle, as a user would look at it, and keep the event queue short.
+    const auto settleEnd = *mapped + std::chrono::milliseconds(options.settleMs);
+    while (Clock::now() < settleEnd) {
+        display.drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (child.exited()) {
+        result.failure = "exited while settling";
+        return result;
+    }
+
+    const std::string proc = "/proc/" + std::to_string(child.pid());
+    result.cpuTicksMs = cpuTicksMs(child.pid());
+    result.rssKb = kbField(proc + "/status", "VmRSS");
+    result.pssKb = kbField(proc + "/smaps_rollup", "Pss");
+    result.dirtyKb = kbField(proc + "/smaps_rollup", "Private_Dirty");
+    result.cpuMs = child.killAndReap(options.stopGently);
+    result.windowMs = created ? msBetween(start, *created) : 0;
+    result.mapMs = msBetween(start, *mapped);
+    result.ok = true;
+    return result;
+}
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr,
+                 "startwatch: %s\n"
+                 "usage: startwatch --prog 'LABEL=PATH [ARG...]' [--prog ...]\n"
+                 "                  [--runs N] [--warmup N] [--settle-ms MS] [--timeout-ms MS]\n"
+                 "                  [--pause-ms MS] [--csv FILE] [--log FILE] [--title TEXT]\n"
+                 "                  [--stop-gently]\n"
+                 "The first program is the baseline of the ratios. DISPLAY names the server.\n",
+                 why);
+    std::exit(2);
+}
+
+int toInt(const std::string& text, const char* what) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+        usage((std::string("bad number for ") + what).c_str());
+    return value;
+}
+
+Options parse(int argc, char* argv[]) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                usage(("missing value after " + arg).c_str());
+            return argv[++i];
+        };
+        if (arg == "--prog") {
+            const std::string entry = value();
+            const auto eq = entry.find('=');
+            if (eq == std::string::npos || eq == 0)
+                usage("--prog takes LABEL=PATH");
+            Program program{entry.substr(0, eq), {}};
+            std::istringstream words(entry.substr(eq + 1));
+            for (std::string word; words >> word;)
+                program.argv.push_back(word);
+            if (program.argv.empty())
+                usage("--prog takes LABEL=PATH");
+            o.programs.push_back(std::move(program));
+        } else if (arg == "--runs") {
+            o.runs = toInt(value(), "--runs");
+        } else if (arg == "--warmup") {
+            o.warmup = toInt(value(), "--warmup");
+        } else if (arg == "--settle-ms") {
+            o.settleMs = toInt(value(), "--settle-ms");
+        } else if (arg == "--timeout-ms") {
+            o.timeoutMs = toInt(value(), "--timeout-ms");
+        } else if (arg == "--pause-ms") {
+            o.pauseMs = toInt(value(), "--pause-ms");
+        } else if (arg == "--csv") {
+            o.csvPath = value();
+        } else if (arg == "--log") {
+            o.logPath = value();
+        } else if (arg == "--stop-gently") {
+            o.stopGently = true;
+        } else if (arg == "--title") {
+            o.title = value();
+        } else {
+            usage(("unknown argument " + arg).c_str());
+        }
+    }
+    if (o.programs.empty() || o.runs < 1)
+        usage("need at least one --prog and one run");
+    for (const auto& p : o.programs)
+        if (access(p.argv[0].c_str(), X_OK) != 0)
+            usage(("not an executable: " + p.argv[0]).c_str());
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = parse(argc, argv);
+    signal(SIGPIPE, SIG_IGN);
+    try {
+        Display display;
+        const std::size_t n = options.programs.size();
+        std::vector<std::vector<RunResult>> results(n);
+        std::vector<int> failures(n, 0);
+
+        std::FILE* csv =
+            options.csvPath.empty() ? nullptr : std::fopen(options.csvPath.c_str(), "w");
+        if (csv)
+            std::fprintf(csv, "round,program,ok,window_ms,map_ms,cpu_ms,cpu_ticks_ms,rss_kb,"
+                              "pss_kb,private_dirty_kb,failure\n");
+
+        for (int round = -options.warmup; round < options.runs; ++round) {
+            for (std::size_t p = 0; p < n; ++p) {
+                RunResult r = runOnce(display, options.programs[p], options);
+                std::this_thread::sleep_for(std::chrono::milliseconds(options.pauseMs));
+                if (csv)
+                    std::fprintf(csv, "%d,%s,%d,%.3f,%.3f,%.3f,%.1f,%.0f,%.0f,%.0f,%s\n", round,
+                                 options.programs[p].label.c_str(), r.ok ? 1 : 0, r.windowMs,
+                                 r.mapMs, r.cpuMs, r.cpuTicksMs, r.rssKb, r.pssKb, r.dirtyKb,
+                                 r.failure.c_str());
+                if (round < 0)
+                    continue; // warm-up: fills the page cache and fontconfig's caches
+                if (r.ok) {
+                    results[p].push_back(r);
+                } else {
+                    ++failures[p];
+                    std::fprintf(stderr, "startwatch: %s, run %d: %s\n",
+                                 options.programs[p].label.c_str(), round + 1, r.failure.c_str());
+                }
+            }
+        }
+        if (csv)
+            std::fclose(csv);
+
+        struct Metric {
+            const char* name;
+            double RunResult::*field;
+        };
+        const Metric metrics[] = {
+            {"first window (ms)", &RunResult::windowMs},
+            {"map (ms)", &RunResult::mapMs},
+            {"CPU at +settle (ms)", &RunResult::cpuMs},
+            {"RSS (MiB)", &RunResult::rssKb},
+            {"PSS (MiB)", &RunResult::pssKb},
+            {"private dirty (MiB)", &RunResult::dirtyKb},
+        };
+        std::vector<std::string> labels;
+        for (const auto& p : options.programs)
+            labels.push_back(p.label);
+        bench::Table table(labels);
+        for (const Metric& m : metrics) {
+            const bool kb = std::string(m.name).find("MiB") != std::string::npos;
+            std::vector<std::vector<double>> samples(n);
+            for (std::size_t p = 0; p < n; ++p)
+                for (const RunResult& r : results[p])
+                    samples[p].push_back(kb ? r.*m.field / 1024.0 : r.*m.field);
+            table.add(m.name, samples);
+        }
+        if (!options.title.empty())
+            std::printf("%s\n", options.title.c_str());
+        std::printf("%d runs of each program, alternated, after %d warm-up round(s); "
+                    "settle %d ms\n",
+                    options.runs, options.warmup, options.settleMs);
+        table.print(stdout);
+        int failed = 0;
+        for (std::size_t p = 0; p < n; ++p) {
+            if (failures[p]) {
+                std::printf("  %s: %d run(s) failed (see the log)\n", labels[p].c_str(),
+                            failures[p]);
+                failed += failures[p];
+            }
+        }
+        return failed ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "startwatch: %s\n", e.what());
+        return 1;
+    }
+}
