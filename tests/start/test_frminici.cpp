@@ -265,6 +265,10 @@ void TestFrmInici::buttonsAndPictureHaveCatalanNamesAndLabelsTheirText() {
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), label->text());
     }
+    // The window reads as a window and the picture as a picture.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))->role(),
+             QAccessible::Graphic);
 }
 
 QTEST_MAIN(TestFrmInici)

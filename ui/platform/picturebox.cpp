@@ -1,5 +1,7 @@
 #include "ui/platform/picturebox.h"
 
+#include "ui/platform/accessible_role.h"
+
 #include <QPainter>
 
 namespace quilovanta {
@@ -8,6 +10,7 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     // The Windows-style sunken panel is always 2 pixels wide, whatever the style.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Graphic);
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {

@@ -2,32 +2,19 @@
 
 #include "assets/assets.h"
 #include "ui/game/frmjoc.h"
+#include "ui/platform/accessible_role.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/picturebox.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/windows.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
 using quilovanta::newButton;
 using quilovanta::newLabel;
 using quilovanta::rectFromTwips;
-
-namespace {
-
-// A screen reader announces the start window as a window, as it does the game window,
-// rather than as an anonymous filler.
-QAccessibleInterface* startWindowAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("frmInici") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
 
 frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
     : QWidget(parent, quilovanta::kSizableWindowWithoutMaximise), services_(services),
@@ -51,9 +38,8 @@ frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
           QStringLiteral("Imatge del Quilovanta"),
           QStringLiteral("Una baldufa vermella que gira sota les quatre caselles de la "
                          "combinació amagada"))) {
-    static const bool windowRoleInstalled =
-        (QAccessible::installFactory(startWindowAccessible), true);
-    static_cast<void>(windowRoleInstalled);
+    // Announced as a window, as the game window is, rather than as an anonymous filler.
+    quilovanta::setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("frmInici"));
     setAccessibleDescription(QStringLiteral("Finestra d'inici: entra al joc o surt del programa"));
     setWindowTitle(QStringLiteral("Inici del QuilovAnta"));
