@@ -8,9 +8,9 @@
 namespace quilovanta {
 
 struct Score {
-    Number morts = 0;              // right text in the right box
-    Number ferits = 0;             // right text in another box
-    std::array<bool, 4> exact{};   // which positions counted towards morts
+    Number morts = 0;            // right text in the right box
+    Number ferits = 0;           // right text in another box
+    std::array<bool, 4> exact{}; // which positions counted towards morts
 };
 
 // Scores a guess against the secret code. Texts are compared exactly (same length,

@@ -6,7 +6,9 @@
 
 namespace quilovanta {
 
-CodeView viewOf(const Code& code) { return {code[0], code[1], code[2], code[3]}; }
+CodeView viewOf(const Code& code) {
+    return {code[0], code[1], code[2], code[3]};
+}
 
 namespace {
 

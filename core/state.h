@@ -15,9 +15,9 @@ struct GameState {
     Number modeGenera = 2; // checked "Generar nombre" item: 1 Manual, 2 Automatic
     Number morts = 0;      // counts of the row last scored
     Number ferits = 0;
-    Number guanyades = 0;  // games won since the window loaded
-    Number perdudes = 0;   // games lost since the window loaded
-    Number dificil = 1;    // 1 hard, 0 easy
+    Number guanyades = 0; // games won since the window loaded
+    Number perdudes = 0;  // games lost since the window loaded
+    Number dificil = 1;   // 1 hard, 0 easy
 
     friend bool operator==(const GameState&, const GameState&) = default;
 };

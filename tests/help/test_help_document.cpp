@@ -22,7 +22,7 @@ QString documentText() {
 
 class TestHelpDocument : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void theDocumentNamesWhatThePlayerSees_data() {
         QTest::addColumn<QString>("term");
         for (const char* term : {"Morts",

@@ -46,13 +46,13 @@ QString shownText() {
 
 // Goes back to where it was on leaving the scope.
 class WorkingDirectoryGuard {
-  public:
+public:
     WorkingDirectoryGuard() : saved_(QDir::currentPath()) {}
     ~WorkingDirectoryGuard() { QDir::setCurrent(saved_); }
     WorkingDirectoryGuard(const WorkingDirectoryGuard&) = delete;
     WorkingDirectoryGuard& operator=(const WorkingDirectoryGuard&) = delete;
 
-  private:
+private:
     QString saved_;
 };
 
@@ -60,7 +60,7 @@ class WorkingDirectoryGuard {
 
 class TestHelpWindowViewer : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { QVERIFY(helpWindows().isEmpty()); }
 
     // The old help name opens the document compiled into the program, at its contents page.

@@ -8,11 +8,11 @@ namespace {
 
 // A generator that hands on the values of a source the test keeps.
 class ForwardingSource final : public UniformSource {
-  public:
+public:
     explicit ForwardingSource(UniformSource& target) : target_(target) {}
     double next() override { return target_.next(); }
 
-  private:
+private:
     UniformSource& target_;
 };
 

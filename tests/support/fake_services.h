@@ -12,14 +12,14 @@ namespace quilovanta::testing {
 
 // Counts the requests to end the program; the test process goes on.
 class FakeProgramEnd final : public ProgramEnd {
-  public:
+public:
     void endNow() override { ++calls; }
     int calls = 0;
 };
 
 // Records each message instead of showing a modal box.
 class FakeMessageBox final : public MessageBoxService {
-  public:
+public:
     struct Shown {
         QPointer<QWidget> parent;
         QString title;
@@ -31,7 +31,7 @@ class FakeMessageBox final : public MessageBoxService {
 
 // Records each request to show a help file's contents; answers `answer`.
 class FakeHelpViewer final : public HelpViewer {
-  public:
+public:
     struct Request {
         QPointer<QWidget> onBehalfOf;
         QString helpFile;

@@ -4,7 +4,8 @@
 
 namespace quilovanta::testing {
 
-ScriptedSource::ScriptedSource(std::vector<double> values) : values_(values.begin(), values.end()) {}
+ScriptedSource::ScriptedSource(std::vector<double> values)
+    : values_(values.begin(), values.end()) {}
 
 std::vector<double> ScriptedSource::valuesFor(std::string_view code) {
     std::vector<double> values;
@@ -14,7 +15,9 @@ std::vector<double> ScriptedSource::valuesFor(std::string_view code) {
     return values;
 }
 
-void ScriptedSource::queueCode(std::string_view code) { queue(valuesFor(code)); }
+void ScriptedSource::queueCode(std::string_view code) {
+    queue(valuesFor(code));
+}
 
 void ScriptedSource::queue(const std::vector<double>& values) {
     values_.insert(values_.end(), values.begin(), values.end());

@@ -2,8 +2,8 @@
 
 #include "assets/assets.h"
 #include "ui/platform/application.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/controls.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/picturebox.h"
 #include "ui/platform/twips.h"
 
@@ -65,8 +65,7 @@ frmacercade::frmacercade(QWidget* parent)
           this, rectFromTwips(240, 240, 1095, 975), quilovanta::assets::aboutPicturePath(),
           QStringLiteral("Imatge de baldufes"),
           QStringLiteral("Baldufes vermelles que giren sobre un fons blau quadriculat"))),
-      cmdOK(newOkButton(this)),
-      Line1(newLine(this)),
+      cmdOK(newOkButton(this)), Line1(newLine(this)),
       lblDescription(newBlackLabel(
           this, "lblDescription",
           QStringLiteral("Intenta adivinar amb el nombre d'intents que tu volguis el "

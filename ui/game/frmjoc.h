@@ -17,13 +17,13 @@ class QLineEdit;
 // the rules themselves come from the core.
 class FrmJoc : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit FrmJoc(quilovanta::Services& services, QWidget* parent = nullptr);
 
     // The seven fields of the game state, for reading.
     const quilovanta::GameState& state() const { return state_; }
 
-  private:
+private:
     using Number = quilovanta::Number;
 
     void connectHandlers();

@@ -35,7 +35,7 @@ void setBoxBackground(QWidget* widget, const QColor& colour);
 
 // Masks the code boxes with "*" instead of the platform's bullet.
 class PasswordStarStyle final : public QProxyStyle {
-  public:
+public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

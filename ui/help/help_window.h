@@ -14,7 +14,7 @@ namespace quilovanta {
 // closed. Closing it only hides it, so it can be shown again.
 class HelpWindow final : public QWidget {
     Q_OBJECT
-  public:
+public:
     HelpWindow();
 
     // Shows the contents page at the top, with no history behind it.
@@ -22,7 +22,7 @@ class HelpWindow final : public QWidget {
     // Says plainly that the named help file was not found.
     void showNotFound(const QString& helpFile);
 
-  private:
+private:
     void follow(const QUrl& link);
 
     QUrl contents_;

@@ -16,7 +16,7 @@ class HelpWindow;
 // The viewer owns its one help window and must be destroyed before the application
 // object, as main() does by declaring it after QApplication.
 class HelpWindowViewer final : public HelpViewer {
-  public:
+public:
     // `locations` are the folders searched, in order. Relative ones are ignored, so the
     // working directory is never searched.
     explicit HelpWindowViewer(QStringList locations);
@@ -31,7 +31,7 @@ class HelpWindowViewer final : public HelpViewer {
     // cannot be found, the window says so and the answer is false.
     bool showContents(QWidget* onBehalfOf, const QString& helpFile) override;
 
-  private:
+private:
     HelpWindow& window();
 
     QStringList locations_;

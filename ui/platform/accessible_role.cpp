@@ -23,8 +23,7 @@ QAccessibleInterface* widgetWithChosenRole(const QString& /*className*/, QObject
 } // namespace
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
-    static const bool factoryInstalled =
-        (QAccessible::installFactory(widgetWithChosenRole), true);
+    static const bool factoryInstalled = (QAccessible::installFactory(widgetWithChosenRole), true);
     static_cast<void>(factoryInstalled);
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }

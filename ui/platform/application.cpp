@@ -9,8 +9,12 @@ QString& helpFileSetting() {
 }
 } // namespace
 
-QString applicationHelpFile() { return helpFileSetting(); }
+QString applicationHelpFile() {
+    return helpFileSetting();
+}
 
-void setApplicationHelpFile(const QString& name) { helpFileSetting() = name; }
+void setApplicationHelpFile(const QString& name) {
+    helpFileSetting() = name;
+}
 
 } // namespace quilovanta

@@ -36,8 +36,8 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         std::fflush(stderr);
         std::_Exit(1);
     }
-    heldMessages.append({type, QByteArray(context.file), context.line,
-                         QByteArray(context.function), QByteArray(context.category), text});
+    heldMessages.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                         QByteArray(context.category), text});
 }
 
 } // namespace
