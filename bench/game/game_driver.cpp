@@ -40,7 +40,11 @@ QuietServices::QuietServices(std::string_view code)
                 }} {}
 
 GameDriver::GameDriver(FrmJoc& window)
-    : window_(window), start_(button("Cmdinici")), yes_(button("Cmdyes")) {}
+    : window_(window), start_(button("Cmdinici")), yes_(button("Cmdyes")) {
+    window_.show();
+    if (!QTest::qWaitForWindowExposed(&window_))
+        throw std::runtime_error("the game window was never exposed");
+}
 
 QPushButton* GameDriver::button(const char* name) const {
     auto* found = window_.findChild<QPushButton*>(QString::fromLatin1(name));

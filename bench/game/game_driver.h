@@ -52,6 +52,8 @@ enum class Key {
 
 class GameDriver {
 public:
+    // Shows `window`, waits until it is on screen, and drives it from then on. Throws
+    // when the window is never exposed.
     explicit GameDriver(FrmJoc& window);
 
     // Clicks INICI JOC and lets the window repaint.

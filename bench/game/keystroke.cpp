@@ -178,9 +178,6 @@ int main(int argc, char* argv[]) {
     try {
         bench::QuietServices services(kCode);
         FrmJoc window(services.get());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            throw std::runtime_error("the game window was never exposed");
         bench::GameDriver driver(window);
         const int rows = window.state().jugades;
         if (directFocus) {

@@ -2,6 +2,7 @@
 // rows typed, Si) and the process's memory is read after 1, 100, ... games. Growth
 // between the checkpoints is what a player who never closes the window would see.
 
+#include "bench/common/proc_fields.h"
 #include "bench/game/game_driver.h"
 #include "ui/game/frmjoc.h"
 
@@ -25,19 +26,7 @@ namespace {
 constexpr std::string_view kCode = "1234";
 constexpr std::string_view kMiss = "5678";
 
-double kbField(const char* file, const std::string& key) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            std::istringstream fields(line.substr(key.size() + 1));
-            double kb = 0;
-            fields >> kb;
-            return kb;
-        }
-    }
-    return 0;
-}
+using bench::kbField;
 
 void report(long games, double msPerGame) {
     const double rss = kbField("/proc/self/status", "VmRSS");
@@ -62,9 +51,6 @@ int main(int argc, char* argv[]) {
     try {
         bench::QuietServices services(kCode);
         FrmJoc window(services.get());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            throw std::runtime_error("the game window was never exposed");
         bench::GameDriver driver(window);
         const int rows = window.state().jugades;
         auto press = [](bench::Key, const bench::GameDriver::Press& p) { p(); };

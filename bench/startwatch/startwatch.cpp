@@ -19,6 +19,7 @@
 //   dirty   Private_Dirty from smaps_rollup: the pages the process wrote itself (heap,
 //           relocated data), whatever else runs.
 
+#include "bench/common/proc_fields.h"
 #include "bench/common/stats.h"
 
 #include <xcb/xcb.h>
@@ -161,20 +162,7 @@ private:
     xcb_atom_t netWmPid_ = 0;
 };
 
-// Parses "Key:   1234 kB" lines.
-double kbField(const std::string& file, const std::string& key) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            std::istringstream fields(line.substr(key.size() + 1));
-            double kb = 0;
-            fields >> kb;
-            return kb;
-        }
-    }
-    return 0;
-}
+using bench::kbField;
 
 double cpuTicksMs(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
