@@ -130,6 +130,13 @@ def menu_item(game, *path):
     return node
 
 
+def menu_step(game, keys, *path):
+    """Presses `keys` and waits for the menu item at `path` to take the focus."""
+    key(*keys)
+    wait_for(f"{path[-1]} to take the focus",
+             lambda: has(menu_item(game, *path), "focused"))
+
+
 def open_menu_by_clicks(game, *path):
     """Clicks each menu title in turn at the place the accessibility bus gives it, as
     the mouse does, waiting for each menu to show."""
@@ -236,17 +243,10 @@ def case_menus_and_end(program, out):
     with the exact digits green, a screenshot for the README, and "End"."""
     game = enter_game(program)
     # Alt reaches the menu bar on "Fitxer"; Right, Down opens "Joc" on its first item.
-    key("alt")
-    wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
-    key("Right", "Down")
-    wait_for("Nº de jugades to take the focus",
-             lambda: has(menu_item(game, "Joc", "Nº de jugades"), "focused"))
-    key("Right")
-    wait_for("item 1 to take the focus",
-             lambda: has(menu_item(game, "Joc", "Nº de jugades", "1"), "focused"))
-    key(*["Down"] * 7)
-    wait_for("item 8 to take the focus",
-             lambda: has(menu_item(game, "Joc", "Nº de jugades", "8"), "focused"))
+    menu_step(game, ["alt"], "Fitxer")
+    menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
+    menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
+    menu_step(game, ["Down"] * 7, "Joc", "Nº de jugades", "8")
     key("Return")
     wait_for("8 to bear the check mark",
              lambda: has(menu_item(game, "Joc", "Nº de jugades", "8"), "checked"))
@@ -282,10 +282,8 @@ def case_menus_and_end(program, out):
             check((colour == (0, 255, 0)) == (position in exact),
                   f"row {row} box {position} is {colour}")
 
-    key("alt")
-    wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
-    key("Down")
-    wait_for("End to take the focus", lambda: has(menu_item(game, "Fitxer", "End"), "focused"))
+    menu_step(game, ["alt"], "Fitxer")
+    menu_step(game, ["Down"], "Fitxer", "End")
     key("Return")
     program.expect_exit_zero()
 
@@ -300,14 +298,9 @@ def pixel(png, x, y):
 def open_about(program, game):
     """"Ajuda" > "Referent a..." by the keyboard: Alt reaches "Fitxer", Left wraps to
     "Ajuda", Down opens it. Returns the About window."""
-    key("alt")
-    wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
-    key("Left", "Down")
-    wait_for("Instruccions to take the focus",
-             lambda: has(menu_item(game, "Ajuda", "Instruccions"), "focused"))
-    key("Down")
-    wait_for("Referent a... to take the focus",
-             lambda: has(menu_item(game, "Ajuda", "Referent a..."), "focused"))
+    menu_step(game, ["alt"], "Fitxer")
+    menu_step(game, ["Left", "Down"], "Ajuda", "Instruccions")
+    menu_step(game, ["Down"], "Ajuda", "Referent a...")
     key("Return")
     return program.window(ABOUT_TITLE)
 
@@ -359,11 +352,9 @@ def case_screen_reader(program, out):
     "&Solució" is read only once the game is over, to check every answer heard."""
     with EventLog(program.pid) as heard:
         game = enter_game(program)
-        key("alt")
-        wait_for("Fitxer to take the focus", lambda: has(menu_item(game, "Fitxer"), "focused"))
-        key("Right", "Down", "Right", "Up")  # Joc, Nº de jugades, wraps from 1 to 10
-        wait_for("item 10 to take the focus",
-                 lambda: has(menu_item(game, "Joc", "Nº de jugades", "10"), "focused"))
+        menu_step(game, ["alt"], "Fitxer")
+        # Joc, Nº de jugades, then Up wraps from 1 to 10.
+        menu_step(game, ["Right", "Down", "Right", "Up"], "Joc", "Nº de jugades", "10")
         key("Return")
         wait_for("10 to bear the check mark",
                  lambda: has(menu_item(game, "Joc", "Nº de jugades", "10"), "checked"))
