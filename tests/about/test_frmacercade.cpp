@@ -1,4 +1,4 @@
-#include "assets/assets.h"
+#include "tests/support/asset_files.h"
 #include "ui/about/frmacercade.h"
 #include "ui/platform/application.h"
 #include "ui/platform/windows.h"
@@ -174,7 +174,7 @@ void TestFrmAcercaDe::thePictureShowsTheBitmapsTopLeftUnscaled() {
     const QRect inside = box->contentsRect();
     QCOMPARE(inside, QRect(2, 2, 69, 61));
     const QImage picture =
-        QImage(quilovanta::assets::aboutPicturePath()).convertToFormat(QImage::Format_RGB32);
+        QImage(assetFile(QStringLiteral("acercade.bmp"))).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(393, 182));
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.copy(inside), picture.copy(0, 0, inside.width(), inside.height()));

@@ -1,4 +1,6 @@
 #include "assets/assets.h"
+#include "assets/baked_pictures.h"
+#include "tests/support/asset_files.h"
 
 #include <QFile>
 #include <QHash>
@@ -7,6 +9,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <array>
+#include <span>
+
+Q_DECLARE_METATYPE(std::span<const quilovanta::assets::baked::BakedImage>)
 
 namespace {
 
@@ -56,11 +61,13 @@ private slots:
     void anIconImageHasItsSizeAndColourDepth();
     void qtReadsAllThreeIconImages();
     void theProgramIconOffersColouredImagesAt16And32Pixels();
+    void theProgramCarriesEachPictureFileAsQtReadsIt_data();
+    void theProgramCarriesEachPictureFileAsQtReadsIt();
 };
 
 void TestAssets::theStartPictureIsAJpegOf173By218Pixels() {
     // The start window's picture is a JPEG of 173 x 218 pixels.
-    QImageReader reader(quilovanta::assets::startPicturePath());
+    QImageReader reader(assetFile(QStringLiteral("inici.jpg")));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     QCOMPARE(reader.size(), QSize(173, 218));
     QCOMPARE(reader.read().size(), QSize(173, 218));
@@ -69,7 +76,7 @@ void TestAssets::theStartPictureIsAJpegOf173By218Pixels() {
 void TestAssets::theAboutPictureIsAnUncompressedBottomUp4BitBitmapOf393By182() {
     // The About picture is a BMP of 393 x 182 at 4 bits per pixel, BI_RGB, rows
     // bottom-up and padded to 4 bytes.
-    const QByteArray bmp = fileBytes(quilovanta::assets::aboutPicturePath());
+    const QByteArray bmp = fileBytes(assetFile(QStringLiteral("acercade.bmp")));
     QVERIFY(bmp.size() > kFileHeader + kInfoHeader + 16 * 4);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     QCOMPARE(qsizetype(u32(bmp, 2)), bmp.size());
@@ -87,7 +94,7 @@ void TestAssets::theAboutPictureIsAnUncompressedBottomUp4BitBitmapOf393By182() {
 
 void TestAssets::theAboutPictureUsesTheStandard16ColourPalette() {
     // Its colour table holds the 16 standard colours, in their standard order.
-    const QByteArray bmp = fileBytes(quilovanta::assets::aboutPicturePath());
+    const QByteArray bmp = fileBytes(assetFile(QStringLiteral("acercade.bmp")));
     QVERIFY(bmp.size() > kFileHeader + kInfoHeader + 16 * 4);
     QVERIFY(u32(bmp, 46) == 0 || u32(bmp, 46) == 16); // biClrUsed: all 16
     for (int i = 0; i < 16; ++i)
@@ -97,7 +104,7 @@ void TestAssets::theAboutPictureUsesTheStandard16ColourPalette() {
 void TestAssets::theAboutPictureShowsRedTopsOnADarkBlueGrid() {
     // Qt reads the bitmap at its size; its commonest colour is the dark blue floor, and
     // the red of the tops and the blue of the grid are there too.
-    const QImage image(quilovanta::assets::aboutPicturePath());
+    const QImage image(assetFile(QStringLiteral("acercade.bmp")));
     QCOMPARE(image.size(), QSize(393, 182));
     QHash<QRgb, int> count;
     for (int y = 0; y < image.height(); ++y)
@@ -124,7 +131,7 @@ void TestAssets::anIconImageHasItsSizeAndColourDepth() {
     QFETCH(int, index);
     QFETCH(int, size);
     QFETCH(int, bitsPerPixel);
-    const QByteArray ico = fileBytes(quilovanta::assets::programIconPath());
+    const QByteArray ico = fileBytes(assetFile(QStringLiteral("quilovanta.ico")));
     QVERIFY(ico.size() >= 6 + 3 * 16);
     QCOMPARE(u16(ico, 0), quint16(0));
     QCOMPARE(u16(ico, 2), quint16(1)); // an icon
@@ -152,7 +159,7 @@ void TestAssets::anIconImageHasItsSizeAndColourDepth() {
 
 void TestAssets::qtReadsAllThreeIconImages() {
     // Qt's icon reader finds the three images at their sizes.
-    QImageReader reader(quilovanta::assets::programIconPath());
+    QImageReader reader(assetFile(QStringLiteral("quilovanta.ico")));
     QCOMPARE(reader.imageCount(), 3);
     const std::array<int, 3> sizes = {32, 16, 32};
     for (int i = 0; i < 3; ++i) {
@@ -177,6 +184,38 @@ void TestAssets::theProgramIconOffersColouredImagesAt16And32Pixels() {
             for (int x = 0; x < image.width() && !red; ++x)
                 red = qAlpha(image.pixel(x, y)) == 255 && image.pixel(x, y) == qRgb(255, 0, 0);
         QVERIFY2(red, qPrintable(QString::number(size)));
+    }
+}
+
+void TestAssets::theProgramCarriesEachPictureFileAsQtReadsIt_data() {
+    using Images = std::span<const quilovanta::assets::baked::BakedImage>;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Images>("baked");
+    QTest::newRow("start picture")
+        << QStringLiteral("inici.jpg") << quilovanta::assets::baked::startPicture();
+    QTest::newRow("About picture")
+        << QStringLiteral("acercade.bmp") << quilovanta::assets::baked::aboutPicture();
+    QTest::newRow("icon") << QStringLiteral("quilovanta.ico")
+                          << quilovanta::assets::baked::programIcon();
+}
+
+void TestAssets::theProgramCarriesEachPictureFileAsQtReadsIt() {
+    // The pictures built into the program are their files' images, every one, in order,
+    // in the format, colours and pixels that Qt's reader gives: the program shows what
+    // reading the files would show.
+    QFETCH(QString, file);
+    QFETCH(std::span<const quilovanta::assets::baked::BakedImage>, baked);
+    QImageReader reader(assetFile(file));
+    const int count = std::max(reader.imageCount(), 1);
+    QCOMPARE(qsizetype(baked.size()), qsizetype(count));
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(i == 0 || reader.jumpToImage(i));
+        const QImage expected = reader.read();
+        QVERIFY(!expected.isNull());
+        const QImage carried = quilovanta::assets::baked::imageOf(baked[std::size_t(i)]);
+        QCOMPARE(carried.format(), expected.format());
+        QCOMPARE(carried.colorTable(), expected.colorTable());
+        QCOMPARE(carried, expected);
     }
 }
 

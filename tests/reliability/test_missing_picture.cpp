@@ -1,8 +1,10 @@
 #include "assets/assets.h"
+#include "tests/support/asset_files.h"
 #include "ui/platform/picturebox.h"
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,9 +21,23 @@ QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteA
     return path;
 }
 
-QByteArray startPictureBytes() {
-    QFile file(quilovanta::assets::startPicturePath());
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Baking {
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs the build's picture baker as the build runs it.
+Baking bake(const QStringList& arguments) {
+    QProcess baker;
+    baker.start(QStringLiteral(QUILOVANTA_BAKE_PICTURES), arguments);
+    if (!baker.waitForFinished(60000) || baker.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {baker.exitCode(), QString::fromLocal8Bit(baker.readAllStandardError())};
 }
 
 // Whether every pixel inside the frame has one colour: nothing was drawn there.
@@ -41,13 +57,16 @@ bool insideIsBlank(PictureBox& box) {
 class TestMissingPicture : public QObject {
     Q_OBJECT
 private slots:
-    void aPictureThatCannotBeReadLeavesTheBoxEmptyInAnOpenWindow_data();
-    void aPictureThatCannotBeReadLeavesTheBoxEmptyInAnOpenWindow();
-    void theSamePlaceShowsAPictureThatCanBeRead();
+    void aPictureFileThatCannotBeReadStopsTheBuildAndWritesNothing_data();
+    void aPictureFileThatCannotBeReadStopsTheBuildAndWritesNothing();
+    void theBakerWritesThePicturesItCanRead();
+    void aBoxWithoutAPictureShowsOnlyItsFrame();
 };
 
-// A missing, empty, foreign or damaged picture file leaves the box empty; its window opens.
-void TestMissingPicture::aPictureThatCannotBeReadLeavesTheBoxEmptyInAnOpenWindow_data() {
+// The pictures are decoded into the program while it is built. A missing, empty, foreign
+// or damaged picture file stops the build with a message naming it, and leaves the
+// program's pictures as they were: a program never ships with a picture it cannot show.
+void TestMissingPicture::aPictureFileThatCannotBeReadStopsTheBuildAndWritesNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing file") << QStringLiteral("missing");
     QTest::newRow("empty file") << QStringLiteral("empty");
@@ -56,7 +75,7 @@ void TestMissingPicture::aPictureThatCannotBeReadLeavesTheBoxEmptyInAnOpenWindow
     QTest::newRow("a folder") << QStringLiteral("folder");
 }
 
-void TestMissingPicture::aPictureThatCannotBeReadLeavesTheBoxEmptyInAnOpenWindow() {
+void TestMissingPicture::aPictureFileThatCannotBeReadStopsTheBuildAndWritesNothing() {
     QFETCH(QString, kind);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -68,36 +87,59 @@ void TestMissingPicture::aPictureThatCannotBeReadLeavesTheBoxEmptyInAnOpenWindow
     else if (kind == QLatin1String("text"))
         path = writeFile(folder, QStringLiteral("inici.jpg"), "not a picture\n");
     else if (kind == QLatin1String("truncated"))
-        path = writeFile(folder, QStringLiteral("inici.jpg"), startPictureBytes().left(200));
+        path = writeFile(folder, QStringLiteral("inici.jpg"),
+                         fileBytes(assetFile(QStringLiteral("inici.jpg"))).left(200));
     else
         path = folder.path();
     QVERIFY(!path.isEmpty());
+    const QByteArray before = "// the pictures of the last good build\n";
+    const QString output = writeFile(folder, QStringLiteral("baked.cpp"), before);
+    QVERIFY(!output.isEmpty());
 
-    QWidget window;
-    window.resize(300, 300);
-    auto* const box = new PictureBox(&window);
-    box->setGeometry(16, 16, 177, 222);
-    box->loadPicture(path);
-    window.show();
+    // The good icon comes first: one bad file among good ones is enough to stop.
+    const Baking baking =
+        bake({output, QStringLiteral("programIcon=") + assetFile(QStringLiteral("quilovanta.ico")),
+              QStringLiteral("startPicture=") + path});
 
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(box->isVisible());
-    QVERIFY(box->picture().isNull());
-    QVERIFY(insideIsBlank(*box));
+    QCOMPARE(baking.exitCode, 1);
+    QVERIFY2(baking.errors.contains(path), qPrintable(baking.errors));
+    QCOMPARE(fileBytes(output), before);
 }
 
-// The check above can tell: the program's own start picture is drawn into the same box.
-void TestMissingPicture::theSamePlaceShowsAPictureThatCanBeRead() {
+// The counter-check: the program's own files bake, every name into its own function.
+void TestMissingPicture::theBakerWritesThePicturesItCanRead() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString output = folder.filePath(QStringLiteral("baked.cpp"));
+    const Baking baking =
+        bake({output, QStringLiteral("startPicture=") + assetFile(QStringLiteral("inici.jpg")),
+              QStringLiteral("programIcon=") + assetFile(QStringLiteral("quilovanta.ico"))});
+    QCOMPARE(baking.exitCode, 0);
+    QVERIFY2(baking.errors.isEmpty(), qPrintable(baking.errors));
+    const QByteArray written = fileBytes(output);
+    QVERIFY(written.contains("std::span<const BakedImage> startPicture()"));
+    QVERIFY(written.contains("std::span<const BakedImage> programIcon()"));
+    QVERIFY(written.contains("// programIcon, image 2: 32 x 32"));
+}
+
+// A box with no picture draws its frame and nothing inside it, and its window opens; the
+// same box with the start picture does draw inside, so the check can tell.
+void TestMissingPicture::aBoxWithoutAPictureShowsOnlyItsFrame() {
     QWidget window;
-    window.resize(300, 300);
-    auto* const box = new PictureBox(&window);
-    box->setGeometry(16, 16, 177, 222);
-    box->loadPicture(quilovanta::assets::startPicturePath());
+    window.resize(400, 300);
+    auto* const empty = new PictureBox(&window);
+    empty->setGeometry(16, 16, 177, 222);
+    auto* const full = new PictureBox(&window);
+    full->setGeometry(200, 16, 177, 222);
+    full->setPicture(quilovanta::assets::startPicture());
     window.show();
 
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!box->picture().isNull());
-    QVERIFY(!insideIsBlank(*box));
+    QVERIFY(empty->isVisible());
+    QVERIFY(empty->picture().isNull());
+    QVERIFY(insideIsBlank(*empty));
+    QVERIFY(!full->picture().isNull());
+    QVERIFY(!insideIsBlank(*full));
 }
 
 QTEST_MAIN(TestMissingPicture)

@@ -1,4 +1,4 @@
-#include "assets/assets.h"
+#include "tests/support/asset_files.h"
 #include "tests/support/fake_services.h"
 #include "ui/game/frmjoc.h"
 #include "ui/platform/windows.h"
@@ -239,7 +239,7 @@ void TestFrmInici::thePictureShowsUnscaledFromTheInnerTopLeftCornerCutBelow() {
     const QRect inside = box->contentsRect();
     QCOMPARE(inside, QRect(2, 2, 173, 181));
     const QImage picture =
-        QImage(quilovanta::assets::startPicturePath()).convertToFormat(QImage::Format_RGB32);
+        QImage(assetFile(QStringLiteral("inici.jpg"))).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(173, 218));
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.copy(inside), picture.copy(0, 0, 173, 181));

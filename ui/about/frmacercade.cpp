@@ -62,7 +62,7 @@ QFrame* newLine(QWidget* window) {
 frmacercade::frmacercade(QWidget* parent)
     : QDialog(parent, kFixedDialog),
       Picture1(quilovanta::newPictureBox(
-          this, rectFromTwips(240, 240, 1095, 975), quilovanta::assets::aboutPicturePath(),
+          this, rectFromTwips(240, 240, 1095, 975), quilovanta::assets::aboutPicture(),
           QStringLiteral("Imatge de baldufes"),
           QStringLiteral("Baldufes vermelles que giren sobre un fons blau quadriculat"))),
       cmdOK(newOkButton(this)), Line1(newLine(this)),

@@ -29,15 +29,15 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
     return button;
 }
 
-PictureBox* newPictureBox(QWidget* parent, const QRect& place, const QString& path,
+PictureBox* newPictureBox(QWidget* parent, const QRect& place, const QPixmap& picture,
                           const QString& accessibleName, const QString& accessibleDescription) {
-    auto* picture = new PictureBox(parent);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(place);
-    picture->loadPicture(path);
-    picture->setAccessibleName(accessibleName);
-    picture->setAccessibleDescription(accessibleDescription);
-    return picture;
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QStringLiteral("Picture1"));
+    box->setGeometry(place);
+    box->setPicture(picture);
+    box->setAccessibleName(accessibleName);
+    box->setAccessibleDescription(accessibleDescription);
+    return box;
 }
 
 void setForeColour(QWidget* widget, const QColor& colour) {

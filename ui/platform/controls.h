@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -30,8 +31,8 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, cons
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& place, const QString& accessibleDescription);
 
-// A picture box placed at `place`, showing the picture read from `path`.
-PictureBox* newPictureBox(QWidget* parent, const QRect& place, const QString& path,
+// A picture box placed at `place`, showing `picture`.
+PictureBox* newPictureBox(QWidget* parent, const QRect& place, const QPixmap& picture,
                           const QString& accessibleName, const QString& accessibleDescription);
 
 // The colour of a control's text (its fore colour).

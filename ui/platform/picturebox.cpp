@@ -18,10 +18,6 @@ void PictureBox::setPicture(const QPixmap& picture) {
     update();
 }
 
-void PictureBox::loadPicture(const QString& path) {
-    setPicture(QPixmap(path));
-}
-
 void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (picture_.isNull())

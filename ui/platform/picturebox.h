@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPixmap>
-#include <QString>
 
 namespace quilovanta {
 
@@ -16,9 +15,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    // Reads the picture from a file or a resource; one that cannot be read leaves the
-    // box empty.
-    void loadPicture(const QString& path);
     const QPixmap& picture() const { return picture_; }
 
 protected:

@@ -34,7 +34,7 @@ frmInici::frmInici(quilovanta::Services& services, QWidget* parent)
                       rectFromTwips(360, 3960, 2055, 255), Qt::AlignLeft,
                       QStringLiteral("Presentació del joc, segona línia"))),
       Picture1(quilovanta::newPictureBox(
-          this, rectFromTwips(240, 240, 2655, 2775), quilovanta::assets::startPicturePath(),
+          this, rectFromTwips(240, 240, 2655, 2775), quilovanta::assets::startPicture(),
           QStringLiteral("Imatge del Quilovanta"),
           QStringLiteral("Una baldufa vermella que gira sota les quatre caselles de la "
                          "combinació amagada"))) {

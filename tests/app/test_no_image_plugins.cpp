@@ -1,0 +1,61 @@
+#include "tests/support/fake_services.h"
+#include "ui/about/frmacercade.h"
+#include "ui/start/frminici.h"
+
+#include <QFile>
+#include <QtTest>
+
+using quilovanta::testing::FakeServices;
+
+namespace {
+
+// The image-format plugins (JPEG, ICO, GIF...) that this process has loaded, read from
+// its memory map.
+QStringList loadedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("(cannot read /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains("/imageformats/") && !plugins.contains(path))
+            plugins.append(path);
+    }
+    return plugins;
+}
+
+} // namespace
+
+class TestNoImagePlugins : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindowsShowTheirPicturesAndIconWithoutAnImagePlugin();
+};
+
+// The pictures and the icon are built into the program already decoded: the start
+// window, which the program opens first, and the About window show their pictures and
+// title-bar icons without loading an image-format plugin or decoding anything, which keeps
+// start-up at a bare window's speed. (The game window's menu bar does load the plugins,
+// for Qt's own icon of its overflow button.)
+void TestNoImagePlugins::theWindowsShowTheirPicturesAndIconWithoutAnImagePlugin() {
+    QVERIFY(QFile::exists(QStringLiteral("/proc/self/maps")));
+    FakeServices fakes;
+    frmInici start(fakes.services);
+    start.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&start));
+    QVERIFY(!start.windowIcon().isNull());
+    QCOMPARE(loadedImagePlugins(), QStringList());
+
+    frmacercade about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(!about.windowIcon().isNull());
+    QCOMPARE(loadedImagePlugins(), QStringList());
+
+    // The check can tell: reading a picture file the ordinary way loads a plugin.
+    QVERIFY(!QImage(QStringLiteral(QUILOVANTA_ASSETS_DIR "/inici.jpg")).isNull());
+    QVERIFY(!loadedImagePlugins().isEmpty());
+}
+
+QTEST_MAIN(TestNoImagePlugins)
+#include "test_no_image_plugins.moc"
