@@ -1,6 +1,8 @@
 #include "tests/game/game_session.h"
+#include "tests/support/window_font.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QStyleOptionButton>
@@ -192,7 +194,8 @@ void TestFrmJocLayout::aControlSitsAtItsDesignPlaceInItsDesignFont() {
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->font().pointSizeF(), pointSize);
     QCOMPARE(control->font().bold(), bold);
-    QVERIFY(control->font().families().contains(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(control->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(control->font()).family(), expectedWindowFontFamily());
 }
 
 // Captions are exact, blanks included, and the panel's buttons lie in front of their frame.

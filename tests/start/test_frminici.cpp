@@ -1,11 +1,13 @@
 #include "tests/support/asset_files.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/window_font.h"
 #include "ui/game/frmjoc.h"
 #include "ui/platform/windows.h"
 #include "ui/start/frminici.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -121,7 +123,8 @@ void TestFrmInici::aControlSitsAtItsDesignPlace() {
 
 void TestFrmInici::theTitleIsUnderlinedBold13AndAHalfPointAndTheRestUseTheWindowFont() {
     // Label1 reads "Quilovanta" in 13.5 pt bold underlined; the window font is
-    // 8.25 pt regular and the buttons take it.
+    // 8.25 pt regular and the buttons take it. "MS Sans Serif" is asked for; where it is
+    // missing, Liberation Sans draws the text.
     const auto* title = control<QLabel>("Label1");
     QCOMPARE(title->text(), QStringLiteral("Quilovanta"));
     QCOMPARE(title->font().pointSizeF(), 13.5);
@@ -131,6 +134,9 @@ void TestFrmInici::theTitleIsUnderlinedBold13AndAHalfPointAndTheRestUseTheWindow
     QVERIFY(!window_->font().bold());
     QCOMPARE(control<QPushButton>("CmdEntrar")->font(), window_->font());
     QCOMPARE(control<QLabel>("Label2")->font(), window_->font());
+    QCOMPARE(window_->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(title->font()).family(), expectedWindowFontFamily());
+    QCOMPARE(QFontInfo(window_->font()).family(), expectedWindowFontFamily());
 }
 
 void TestFrmInici::everyCaptionFitsItsControl_data() {
