@@ -7,6 +7,5 @@
 // Liberation Sans (which the set-up installs) everywhere else.
 inline QString expectedWindowFontFamily() {
     const QString msSansSerif = QStringLiteral("MS Sans Serif");
-    return QFontDatabase::hasFamily(msSansSerif) ? msSansSerif
-                                                 : QStringLiteral("Liberation Sans");
+    return QFontDatabase::hasFamily(msSansSerif) ? msSansSerif : QStringLiteral("Liberation Sans");
 }
