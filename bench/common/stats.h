@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -39,17 +41,50 @@ inline Summary summarize(std::vector<double> samples) {
     return s;
 }
 
-// One row per metric and program; the last column is the program's median over the
-// first program's (the baseline's).
+// A 95 % interval for the ratio of the medians of `samples` and `baseline`, by the
+// percentile bootstrap: both are resampled with replacement, 2000 times, and the 2.5th
+// and 97.5th percentiles of the resampled ratios are the bounds. The generator's seed
+// is fixed, so the same samples always give the same interval.
+inline std::pair<double, double> medianRatioInterval(const std::vector<double>& samples,
+                                                     const std::vector<double>& baseline) {
+    if (samples.empty() || baseline.empty())
+        return {NAN, NAN};
+    constexpr int kResamples = 2000;
+    std::mt19937_64 generator(20261213);
+    const auto resampledMedian = [&generator](const std::vector<double>& from) {
+        std::uniform_int_distribution<std::size_t> pick(0, from.size() - 1);
+        std::vector<double> draw(from.size());
+        for (double& value : draw)
+            value = from[pick(generator)];
+        std::sort(draw.begin(), draw.end());
+        return quantile(draw, 0.5);
+    };
+    std::vector<double> ratios;
+    ratios.reserve(kResamples);
+    for (int i = 0; i < kResamples; ++i) {
+        const double base = resampledMedian(baseline);
+        const double ours = resampledMedian(samples);
+        if (base > 0)
+            ratios.push_back(ours / base);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return {quantile(ratios, 0.025), quantile(ratios, 0.975)};
+}
+
+// One row per metric and program; the last columns are the program's median over the
+// first program's (the baseline's) and a 95 % interval for that ratio.
 class Table {
 public:
     explicit Table(std::vector<std::string> programs) : programs_(std::move(programs)) {}
 
     void add(const std::string& metric, const std::vector<std::vector<double>>& perProgram) {
         std::vector<Summary> row;
-        for (const auto& samples : perProgram)
+        std::vector<std::pair<double, double>> intervals;
+        for (const auto& samples : perProgram) {
             row.push_back(summarize(samples));
-        rows_.push_back({metric, std::move(row)});
+            intervals.push_back(medianRatioInterval(samples, perProgram.front()));
+        }
+        rows_.push_back({metric, std::move(row), std::move(intervals)});
     }
 
     void print(std::FILE* out) const {
@@ -58,15 +93,17 @@ public:
             labelWidth = std::max(labelWidth, p.size());
         const int lw = static_cast<int>(labelWidth);
         std::fprintf(out, "%-22s %-*s %9s %9s %9s %9s %9s%s\n", "metric", lw, "program", "median",
-                     "min", "Q1", "Q3", "max", programs_.size() > 1 ? "     ratio" : "");
-        for (const auto& [metric, summaries] : rows_) {
+                     "min", "Q1", "Q3", "max",
+                     programs_.size() > 1 ? "     ratio  95% interval" : "");
+        for (const auto& [metric, summaries, intervals] : rows_) {
             for (std::size_t p = 0; p < summaries.size(); ++p) {
                 const Summary& s = summaries[p];
                 std::fprintf(out, "%-22s %-*s %9.2f %9.2f %9.2f %9.2f %9.2f",
                              p ? "" : metric.c_str(), lw, programs_[p].c_str(), s.median, s.min,
                              s.q1, s.q3, s.max);
                 if (p > 0 && summaries[0].median > 0)
-                    std::fprintf(out, " %8.2fx", s.median / summaries[0].median);
+                    std::fprintf(out, " %8.2fx  %5.2f-%.2fx", s.median / summaries[0].median,
+                                 intervals[p].first, intervals[p].second);
                 std::fprintf(out, "\n");
             }
         }
@@ -76,6 +113,7 @@ private:
     struct Row {
         std::string metric;
         std::vector<Summary> summaries;
+        std::vector<std::pair<double, double>> intervals; // of each median's ratio
     };
     std::vector<std::string> programs_;
     std::vector<Row> rows_;
