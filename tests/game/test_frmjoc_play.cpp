@@ -159,7 +159,8 @@ void TestFrmJocPlay::aPastedTextOfSeveralCharactersIsOneEntry() {
     QCOMPARE(s.feritsLabel(1)->text(), QStringLiteral(" 0"));
 }
 
-// Against the code 1 2 3 4 a scored row shows " morts" and " ferits", then the next row opens.
+// Against the code 1 2 3 4 a scored row shows " morts" and " ferits", then the next row
+// opens and the focus goes straight to it, not through "&Solució" on the way.
 void TestFrmJocPlay::aScoredRowShowsItsCountsBesideItAndOpensTheNextRow_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("guess");
@@ -184,8 +185,10 @@ void TestFrmJocPlay::aScoredRowShowsItsCountsBesideItAndOpensTheNextRow() {
     GameSession s;
     s.startGame("1234");
     GameSession::missRows(row - 1);
+    FocusInCounter solutionFocus(s.button(QStringLiteral("CmdSolucio")));
     GameSession::type(guess);
 
+    QCOMPARE(solutionFocus.count, 0);
     QCOMPARE(s.window->state().morts, morts);
     QCOMPARE(s.window->state().ferits, ferits);
     QCOMPARE(s.mortsLabel(row)->text(), QString(" %1").arg(morts));

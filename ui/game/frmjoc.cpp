@@ -181,11 +181,11 @@ void FrmJoc::rowChange(int row, Number Index) {
     if (Index >= 0) {
         box(row, Index)->setEnabled(true);
         box(row, Index)->setFocus();
-    }
-    filled->setEnabled(false);
-    if (Index != -1)
+        filled->setEnabled(false);
         return;
+    }
 
+    // The row is full: it is scored.
     std::array<QString, kBoxes> secretTexts;
     std::array<QString, kBoxes> guessTexts;
     CodeView secret;
@@ -197,6 +197,17 @@ void FrmJoc::rowChange(int row, Number Index) {
         guess[i] = textView(guessTexts[i]);
     }
     const Score score = puntuaJugada(secret, guess);
+    const bool lastRow = row == kRows || box(row + 1, 3)->isHidden();
+    const Outcome outcome = resultatJugada(score.morts, lastRow);
+    // When the game goes on, the next row opens before the filled box closes, for the
+    // same reason as above. When it ends, the box closes first and the focus goes
+    // wherever that sends it.
+    if (outcome == Outcome::continua) {
+        box(row + 1, 3)->setEnabled(true);
+        box(row + 1, 3)->setFocus();
+    }
+    filled->setEnabled(false);
+
     for (int i = 0; i < kBoxes; ++i)
         if (score.exact[i] && state_.dificil == 0)
             setBoxBackground(box(row, i), exactBoxGreen());
@@ -206,14 +217,11 @@ void FrmJoc::rowChange(int row, Number Index) {
     c_.Lblmorts[row - 1]->setText(shown(state_.morts));
     c_.Lblferits[row - 1]->setText(shown(state_.ferits));
 
-    const bool lastRow = row == kRows || box(row + 1, 3)->isHidden();
-    switch (resultatJugada(state_.morts, lastRow)) {
+    switch (outcome) {
     case Outcome::guanyada:
         break; // comprueba has shown the win
     case Outcome::continua:
-        box(row + 1, 3)->setEnabled(true);
-        box(row + 1, 3)->setFocus();
-        break;
+        break; // the next row is open
     case Outcome::perduda:
         showPanel(QStringLiteral("Otra vez sera..."));
         recordOutcome(state_, Outcome::perduda);
