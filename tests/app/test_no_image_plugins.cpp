@@ -1,3 +1,4 @@
+#include "tests/support/asset_files.h"
 #include "tests/support/fake_services.h"
 #include "ui/about/frmacercade.h"
 #include "ui/start/frminici.h"
@@ -53,7 +54,7 @@ void TestNoImagePlugins::theWindowsShowTheirPicturesAndIconWithoutAnImagePlugin(
     QCOMPARE(loadedImagePlugins(), QStringList());
 
     // The check can tell: reading a picture file the ordinary way loads a plugin.
-    QVERIFY(!QImage(QStringLiteral(QUILOVANTA_ASSETS_DIR "/inici.jpg")).isNull());
+    QVERIFY(!QImage(assetFile(QStringLiteral("inici.jpg"))).isNull());
     QVERIFY(!loadedImagePlugins().isEmpty());
 }
 
