@@ -1,4 +1,5 @@
 #include "tests/support/asset_files.h"
+#include "tests/support/twips_rect.h"
 #include "ui/about/frmacercade.h"
 #include "ui/platform/application.h"
 #include "ui/platform/windows.h"
@@ -10,14 +11,6 @@
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
-
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-} // namespace
 
 class TestFrmAcercaDe : public QObject {
     Q_OBJECT

@@ -15,11 +15,6 @@ Q_DECLARE_METATYPE(std::span<const quilovanta::assets::baked::BakedImage>)
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Little-endian fields of the Windows bitmap and icon headers.
 quint32 u32(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);

@@ -1,4 +1,5 @@
 #include "tests/game/game_session.h"
+#include "tests/support/twips_rect.h"
 #include "tests/support/window_font.h"
 
 #include <QAccessible>
@@ -12,14 +13,6 @@
 using gametest::GameSession;
 
 namespace {
-
-constexpr int twips(int value) {
-    return value / 15;
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
 
 QStringList names(const QList<QAction*>& actions) {
     QStringList list;

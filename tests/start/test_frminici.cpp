@@ -1,5 +1,6 @@
 #include "tests/support/asset_files.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/twips_rect.h"
 #include "tests/support/window_font.h"
 #include "ui/game/frmjoc.h"
 #include "ui/platform/windows.h"
@@ -18,10 +19,6 @@
 #include <memory>
 
 namespace {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // The game windows open now, as the player would see them.
 QList<FrmJoc*> openGameWindows() {
