@@ -5,6 +5,7 @@
 #include "core/secret_code.h"
 #include "ui/about/frmacercade.h"
 #include "ui/platform/application.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/windows.h"
 
@@ -35,10 +36,7 @@ QString shown(Number value) {
 } // namespace
 
 FrmJoc::FrmJoc(Services& services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      services_(services) {
+    : QMainWindow(parent, kSizableWindowWithoutMaximise), services_(services) {
     setObjectName(QStringLiteral("FrmJoc"));
     setWindowTitle(QStringLiteral("Quilovanta"));
     setWindowIcon(assets::programIcon());

@@ -110,10 +110,6 @@ void keepEntryLegibleWhenDisabled(QLineEdit* box) {
     box->setPalette(palette);
 }
 
-QString indexed(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
 int rowTop(int row) {
     return 960 + 360 * (row - 1);
 }
@@ -180,7 +176,7 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
 
     for (int i = 0; i < kBoxes; ++i) {
         QLineEdit* box =
-            makeBox(client, indexed("Txtnum", i), rectFromTwips(boxLeft(i), 360, 375, 375),
+            makeBox(client, indexedName("Txtnum", i), rectFromTwips(boxLeft(i), 360, 375, 375),
                     msSansSerif(13.5), Qt::AlignCenter,
                     QStringLiteral("Casella %1 del codi secret").arg(positionFromLeft(i)),
                     QStringLiteral("Xifra %1 de 4 del codi amagat, comptant des de l'esquerra; "
@@ -193,7 +189,7 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
     for (int row = 1; row <= kRows; ++row) {
         for (int i = 0; i < kBoxes; ++i) {
             QLineEdit* box = makeBox(
-                client, indexed(QStringLiteral("Txtjugada%1").arg(row), i),
+                client, indexedName(QStringLiteral("Txtjugada%1").arg(row), i),
                 rectFromTwips(boxLeft(i), rowTop(row), 375, 375), smallFont(), Qt::AlignCenter,
                 QStringLiteral("Casella %1 de la jugada %2").arg(positionFromLeft(i)).arg(row),
                 QStringLiteral("Xifra %1 de 4 de la jugada %2, comptant des "
@@ -207,15 +203,15 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
     }
     for (int k = 0; k < kRows; ++k) {
         const QString row = QString::number(k + 1);
-        c.Label[k] =
-            makeLabel(client, indexed("Label", k), row, rectFromTwips(120, rowTop(k + 1), 255, 255),
-                      windowFont(), Qt::AlignLeft, "Número de la jugada " + row);
+        c.Label[k] = makeLabel(client, indexedName("Label", k), row,
+                               rectFromTwips(120, rowTop(k + 1), 255, 255), windowFont(),
+                               Qt::AlignLeft, "Número de la jugada " + row);
         c.Label[k]->hide();
-        c.Lblmorts[k] = makeLabel(client, indexed("Lblmorts", k), QString(),
+        c.Lblmorts[k] = makeLabel(client, indexedName("Lblmorts", k), QString(),
                                   rectFromTwips(2160, rowTop(k + 1), 615, 255), windowFont(),
                                   Qt::AlignHCenter, "Morts de la jugada " + row);
         setForeColour(c.Lblmorts[k], desktopColour());
-        c.Lblferits[k] = makeLabel(client, indexed("Lblferits", k), QString(),
+        c.Lblferits[k] = makeLabel(client, indexedName("Lblferits", k), QString(),
                                    rectFromTwips(3360, rowTop(k + 1), 855, 255), windowFont(),
                                    Qt::AlignHCenter, "Ferits de la jugada " + row);
         setForeColour(c.Lblferits[k], ferritsRed());

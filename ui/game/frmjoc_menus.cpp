@@ -1,5 +1,7 @@
 #include "ui/game/frmjoc_menus.h"
 
+#include "ui/platform/controls.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,10 +25,6 @@ QAction* makeItem(QMenu* menu, const QString& name, const QString& caption, bool
     return item;
 }
 
-QString indexed(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
 } // namespace
 
 FrmJocMenus buildMenus(QMenuBar* bar) {
@@ -39,11 +37,11 @@ FrmJocMenus buildMenus(QMenuBar* bar) {
     m.MNUJUGADES = makeMenu(m.MNUJOC, "MNUJUGADES", "Nº de jugades");
     for (int n = 1; n <= static_cast<int>(m.numero.size()); ++n)
         m.numero[n - 1] =
-            makeItem(m.MNUJUGADES, indexed("numero", n), QString::number(n), true, n == 5);
+            makeItem(m.MNUJUGADES, indexedName("numero", n), QString::number(n), true, n == 5);
     m.MNUJOC->addMenu(m.MNUJUGADES);
     m.MNUMODE = makeMenu(m.MNUJOC, "MNUMODE", "Generar nombre");
-    m.MNUGENERA[0] = makeItem(m.MNUMODE, indexed("MNUGENERA", 1), "Manual", true, false);
-    m.MNUGENERA[1] = makeItem(m.MNUMODE, indexed("MNUGENERA", 2), "Automatic", true, true);
+    m.MNUGENERA[0] = makeItem(m.MNUMODE, indexedName("MNUGENERA", 1), "Manual", true, false);
+    m.MNUGENERA[1] = makeItem(m.MNUMODE, indexedName("MNUGENERA", 2), "Automatic", true, true);
     m.MNUJOC->addMenu(m.MNUMODE);
     m.MNUDIFICULTAT = makeMenu(m.MNUJOC, "MNUDIFICULTAT", "Dificultat");
     m.MNUDIFICIL = makeItem(m.MNUDIFICULTAT, "MNUDIFICIL", "Dificil", true, true);

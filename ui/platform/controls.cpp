@@ -8,6 +8,10 @@
 
 namespace quilovanta {
 
+QString indexedName(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                  Qt::Alignment alignment, const QString& accessibleDescription) {
     auto* label = new QLabel(text, parent);

@@ -20,6 +20,9 @@ inline constexpr Qt::WindowFlags kSizableWindowWithoutMaximise =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// The object name of one member of a control array: "name(index)".
+QString indexedName(const QString& name, int index);
+
 // A label of plain text placed at `place`, its text at the top. It keeps its text as
 // its accessible name, so a screen reader reads what the eye sees; what the label
 // stands for goes into its accessible description.
