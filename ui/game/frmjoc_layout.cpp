@@ -32,6 +32,7 @@ QColor resetBoxWhite() {
 void setBoxBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, colour); // every colour group
+    palette.setColor(QPalette::Text, Qt::black);
     widget->setPalette(palette);
 }
 

@@ -29,8 +29,10 @@ QColor ferritsRed();    // the "Ferits" counts and the reminder
 QColor exactBoxGreen(); // an exactly placed digit, in easy mode
 QColor resetBoxWhite(); // the boxes' background after the new-game reset
 
-// Gives `widget` a background colour in every colour group, Disabled included, so
-// that a disabled box shows it too.
+// Gives `widget` a fixed background colour in every colour group, Disabled included,
+// so that a disabled box shows it too, and black text in every group, so that what the
+// box holds reads on that background whatever the colour scheme (a dark scheme's light
+// text would all but vanish on the white or the green).
 void setBoxBackground(QWidget* widget, const QColor& colour);
 
 // Masks the code boxes with "*" instead of the platform's bullet.
