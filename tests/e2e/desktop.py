@@ -213,19 +213,23 @@ def focused(root):
 
 class Program:
     """The built program, started as a user starts it, and watched until it ends.
-    Used in a `with` block: whatever happens, it does not outlive the block."""
+    Used in a `with` block: whatever happens, it does not outlive the block. Its output
+    goes to the log; with `error_output`, its error output goes to that file instead."""
 
-    def __init__(self, executable, environment=None):
+    def __init__(self, executable, environment=None, error_output=None):
         self.executable = executable
         self.environment = dict(os.environ)
         self.environment.update(environment or {})
+        self.error_output = error_output
         self.process = None
         self._app = None
 
     def __enter__(self):
         self.log = open(os.environ.get("QUILOVANTA_E2E_LOG", os.devnull), "a")
+        self.errors = open(self.error_output, "w") if self.error_output else None
         self.process = subprocess.Popen([self.executable], env=self.environment,
-                                        stdout=self.log, stderr=subprocess.STDOUT)
+                                        stdout=self.log,
+                                        stderr=self.errors or subprocess.STDOUT)
         return self
 
     def __exit__(self, *error):
@@ -233,6 +237,8 @@ class Program:
             self.process.kill()
             self.process.wait(timeout=WAIT)
         self.log.close()
+        if self.errors:
+            self.errors.close()
         return False
 
     @property
