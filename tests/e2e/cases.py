@@ -295,6 +295,91 @@ def pixel(png, x, y):
     return tuple(int(v) for v in value.split(","))
 
 
+def pixels(png, box):
+    """The RGB pixels of `box` (x, y, w, h) of a screenshot, row after row."""
+    x, y, w, h = box
+    data = subprocess.run(["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
+                           "rgb:-"], capture_output=True, timeout=30, check=True).stdout
+    return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+
+
+def luminance(rgb):
+    """Relative luminance, as the Web Content Accessibility Guidelines define it."""
+    def linear(value):
+        c = value / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def case_dark_scheme(program, out):
+    """Under a dark colour scheme (Qt's GTK 3 platform theme with Adwaita's dark
+    variant), the second game's entries read on the white the reset gives every box and
+    on the green of easy mode: the drawn digit stands out from the box's background at a
+    contrast of 4.5 or more. A screenshot of the second game is kept."""
+    game = enter_game(program)
+    open_menu_by_clicks(game, "Joc", "Dificultat", "Facil")
+    wait_for("Facil to bear the check mark",
+             lambda: has(menu_item(game, "Joc", "Dificultat", "Facil"), "checked"))
+    activate(x_window(program.pid, GAME_TITLE))
+    start_game(program, game)
+    code = read_solution(program, game)
+    wait_for("the focus back in row 1", lambda: has(guess_box(game, 1, 1), "focused"))
+    play_row(game, 1, code)
+    wait_for("the verdict", lambda: verdict(game).name == WON)
+    click_centre(button(game, "Si"))
+    wait_for("the board to clear", lambda: showing_rows(game) == [])
+
+    start_game(program, game)
+    code = read_solution(program, game)
+    wait_for("the focus back in row 1", lambda: has(guess_box(game, 1, 1), "focused"))
+    others = [d for d in "0123456789" if d not in code]
+    rows = {1: code[0] + others[0] + code[2] + others[1],  # exact at 1 and 3
+            2: others[2] + code[1] + others[3] + code[0]}  # exact at 2
+    for row, guess in rows.items():
+        play_row(game, row, guess)
+    wait_for("the first box of row 3 to open", lambda: has(guess_box(game, 3, 1), "focused"))
+
+    window = x_window(program.pid, GAME_TITLE)
+    shot = screenshot(window, os.path.join(out, "game-dark-scheme.png"))
+    wx, wy, _, _ = extents(game)
+    board = find(game, name="Tauler de joc")
+    bx, by, bw, _ = extents(board)
+    scheme = pixels(shot, (bx - wx + bw - 4, by - wy + 4, 1, 1))[0]
+    check(luminance(scheme) < 0.1, f"the window's background is {scheme}: no dark scheme applied")
+    faults = []
+    for row, guess in rows.items():
+        for position in range(1, 5):
+            x, y, w, h = extents(guess_box(game, row, position))
+            inside = pixels(shot, (x - wx + 2, y - wy + 2, w - 4, h - 4))
+            background = pixels(shot, (x - wx + 3, y - wy + h // 2, 1, 1))[0]
+            exact = guess[position - 1] == code[position - 1]
+            want = (0, 255, 0) if exact else (255, 255, 255)
+            if background != want:
+                faults.append(f"row {row} box {position} is {background}, not {want}")
+            drawn = max(contrast(p, background) for p in inside)
+            if drawn < 4.5:
+                faults.append(f"row {row} box {position}: the entry {guess[position - 1]!r} "
+                              f"stands out at contrast {drawn:.2f} from {background}")
+    check(not faults, "in the dark scheme:\n  " + "\n  ".join(faults))
+    print(f"dark scheme: screenshot in {shot}")
+    menu_step(game, ["alt"], "Fitxer")
+    menu_step(game, ["Down"], "Fitxer", "End")
+    key("Return")
+    program.expect_exit_zero()
+
+
+# GTK, loaded by the theme, keeps its own accessibility bridge off: the program's objects
+# are Qt's.
+case_dark_scheme.environment = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark",
+                                "NO_AT_BRIDGE": "1"}
+
+
 def open_about(program, game):
     """"Ajuda" > "Referent a..." by the keyboard: Alt reaches "Fitxer", Left wraps to
     "Ajuda", Down opens it. Returns the About window."""
@@ -620,7 +705,7 @@ def main():
         if getattr(case, "starts_its_own_programs", False):
             case(executable, out)
         else:
-            with Program(executable) as program:
+            with Program(executable, getattr(case, "environment", None)) as program:
                 case(program, out)
     except StepFailed as failure:
         traceback.print_exc()
