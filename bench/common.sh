@@ -32,10 +32,10 @@ bench_make() {
 }
 
 bench_work="$(mktemp -d)"
-bench_xvfb_pid="" bench_wm_pid="" bench_bus_pid=""
+bench_xvfb_pid="" bench_wm_pid="" bench_bus_pid="" bench_weston_pid=""
 bench_cleanup() {
     local pid
-    for pid in "$bench_wm_pid" "$bench_bus_pid" "$bench_xvfb_pid"; do
+    for pid in "$bench_weston_pid" "$bench_wm_pid" "$bench_bus_pid" "$bench_xvfb_pid"; do
         if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$bench_work"
@@ -77,6 +77,30 @@ bench_wm_stop() {
     kill "$bench_wm_pid" 2>/dev/null || true
     wait "$bench_wm_pid" 2>/dev/null || true
     bench_wm_pid=""
+}
+
+# A Wayland compositor beside the X server: weston, headless, drawing with pixman, with
+# its desktop shell and its debug protocol on (startwatch reads its protocol log). It
+# takes the private XDG_RUNTIME_DIR of bench_desktop.
+bench_wayland_start() {
+    export WAYLAND_DISPLAY="quilovanta-bench-$$"
+    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --no-config \
+        --idle-time=0 --width=1280 --height=1024 --debug >"$bench_work/weston.log" 2>&1 &
+    bench_weston_pid=$!
+    local _
+    for _ in $(seq 100); do
+        weston-info 2>/dev/null | grep -q "interface: 'xdg_wm_base'" && return 0
+        sleep 0.1
+    done
+    echo "bench: weston did not start (see $bench_work/weston.log)" >&2
+    return 1
+}
+
+bench_wayland_stop() {
+    kill "$bench_weston_pid" 2>/dev/null || true
+    wait "$bench_weston_pid" 2>/dev/null || true
+    bench_weston_pid=""
+    unset WAYLAND_DISPLAY
 }
 
 # Whether the game maps a window at all (it may be half-built).

@@ -1,16 +1,25 @@
-// Times how long programs take to put their first window on an X server, and what
-// they hold one moment later. Programs run one after another, round after round, so
-// that drift of the machine (other jobs, caches, thermal state) spreads over all of
-// them alike.
+// Times how long programs take to put their first window on an X server or on a
+// Wayland compositor, and what they hold one moment later. Programs run one after
+// another, round after round, so that drift of the machine (other jobs, caches,
+// thermal state) spreads over all of them alike; X11 and Wayland programs may take
+// turns in one run (--platform), for a side-by-side comparison.
 //
-// What one run measures, all clocks CLOCK_MONOTONIC:
+// What one run measures, all clocks CLOCK_MONOTONIC. On X11:
 //   map     from just before fork() to the MapNotify of the child's first top-level
 //           window, as seen on the root window (SubstructureNotify). Without a window
 //           manager that is the client window itself; with one, the client window is
 //           reparented into a frame and the frame's MapNotify is what makes it
 //           viewable, so that is the one timed.
+//   frame   from the same start to the first DamageNotify (DAMAGE extension) of the
+//           child's client window: its first paint has reached the server.
 //   window  from the same start to the first window created on the root window: the
 //           moment the toolkit is connected to the display and makes its first window.
+// On Wayland (weston started with --debug; the watcher reads weston's protocol log,
+// which weston writes straight into a pipe of the watcher's through `weston-debug -f`):
+//   frame   from just before fork() to the child's first wl_surface.commit that follows
+//           an attach of a buffer: its first frame, which is also what maps a surface on
+//           Wayland, so map is the same moment.
+//   window  to the child's first wl_compositor.create_surface.
 //   cpu     user + system time of the whole process (every thread, living or ended),
 //           `settle` ms after the map, from wait4() once it is killed.
 //   rss     VmRSS from /proc/PID/status at that moment.
@@ -22,6 +31,7 @@
 #include "bench/common/proc_fields.h"
 #include "bench/common/stats.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -39,6 +49,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,9 +67,12 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+enum class Platform { x11, wayland };
+
 struct Program {
     std::string label;
     std::vector<std::string> argv; // the program's path, then its arguments
+    Platform platform = Platform::x11;
 };
 
 struct Options {
@@ -79,6 +93,7 @@ struct RunResult {
     std::string failure;
     double windowMs = 0;
     double mapMs = 0;
+    double frameMs = 0;
     double cpuMs = 0;
     double cpuTicksMs = 0; // /proc/PID/stat utime + stime, coarse: a cross-check
     double rssKb = 0;
@@ -125,6 +140,17 @@ public:
         if (err)
             throw std::runtime_error("cannot watch the root window");
 
+        // The DAMAGE extension reports the first paint into the program's window.
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(conn_.get(), &xcb_damage_id);
+        if (!damage || !damage->present)
+            throw std::runtime_error("the X server has no DAMAGE extension");
+        damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        auto version = owned(xcb_damage_query_version_reply(
+            conn_.get(), xcb_damage_query_version(conn_.get(), 1, 1), nullptr));
+        if (!version)
+            throw std::runtime_error("cannot use the DAMAGE extension");
+
         const char* name = "_NET_WM_PID";
         auto atom = owned(xcb_intern_atom_reply(
             conn_.get(), xcb_intern_atom(conn_.get(), 0, std::strlen(name), name), nullptr));
@@ -135,6 +161,14 @@ public:
 
     xcb_connection_t* get() const { return conn_.get(); }
     xcb_window_t root() const { return root_; }
+    uint8_t damageNotify() const { return damageNotify_; }
+
+    // Starts reporting paints into `window`; the report ends with the window.
+    void watchPaints(xcb_window_t window) const {
+        xcb_damage_create(conn_.get(), xcb_generate_id(conn_.get()), window,
+                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(conn_.get());
+    }
     int fd() const { return xcb_get_file_descriptor(conn_.get()); }
 
     // The _NET_WM_PID of a window, or nothing if it has none or is gone.
@@ -160,7 +194,82 @@ private:
     Connection conn_;
     xcb_window_t root_ = 0;
     xcb_atom_t netWmPid_ = 0;
+    uint8_t damageNotify_ = 0;
 };
+
+// weston's protocol log, line by line, as `weston-debug -f FD proto` has weston write
+// it into a pipe of ours: "[time][proto] client 0x55d0... rq wl_surface@7.commit()".
+class ProtocolLog {
+public:
+    ProtocolLog() {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        readEnd_ = ends[0];
+        fcntl(readEnd_, F_SETFL, O_NONBLOCK);
+        // Room for a whole start-up, so that weston never waits for us.
+        fcntl(readEnd_, F_SETPIPE_SZ, 1 << 20);
+        subscriber_ = fork();
+        if (subscriber_ < 0)
+            throw std::runtime_error("fork failed");
+        if (subscriber_ == 0) {
+            dup2(ends[1], 3); // without O_CLOEXEC
+            execlp("weston-debug", "weston-debug", "-f", "3", "proto", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ends[1]);
+    }
+    ProtocolLog(const ProtocolLog&) = delete;
+    ProtocolLog& operator=(const ProtocolLog&) = delete;
+    ~ProtocolLog() {
+        kill(subscriber_, SIGTERM);
+        waitpid(subscriber_, nullptr, 0);
+        close(readEnd_);
+    }
+
+    int fd() const { return readEnd_; }
+
+    // The whole lines that have arrived.
+    std::vector<std::string> lines() {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = read(readEnd_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            pending_.append(buffer, static_cast<std::size_t>(n));
+        }
+        std::vector<std::string> whole;
+        std::size_t begin = 0;
+        for (std::size_t end; (end = pending_.find('\n', begin)) != std::string::npos;
+             begin = end + 1)
+            whole.push_back(pending_.substr(begin, end - begin));
+        pending_.erase(0, begin);
+        return whole;
+    }
+
+    void drain() { lines(); }
+
+private:
+    int readEnd_ = -1;
+    pid_t subscriber_ = -1;
+    std::string pending_;
+};
+
+// One request of the protocol log: the client that sent it and the request itself,
+// "wl_surface@7.commit()".
+struct Request {
+    std::string client;
+    std::string call;
+};
+
+std::optional<Request> requestOf(const std::string& line) {
+    const auto client = line.find("] client ");
+    const auto rq = line.find(" rq ");
+    if (client == std::string::npos || rq == std::string::npos || rq < client)
+        return std::nullopt;
+    const auto from = client + std::strlen("] client ");
+    return Request{line.substr(from, rq - from), line.substr(rq + 4)};
+}
 
 using bench::kbField;
 
@@ -186,7 +295,7 @@ double cpuTicksMs(pid_t pid) {
 // A started child that is killed and reaped whatever happens to the run.
 class Child {
 public:
-    Child(const std::vector<std::string>& args, const std::string& logPath) {
+    Child(const std::vector<std::string>& args, const std::string& logPath, Platform platform) {
         // Made before fork(): the child only execs.
         std::vector<char*> argv;
         for (const auto& arg : args)
@@ -207,6 +316,7 @@ public:
                 dup2(null, STDIN_FILENO);
                 close(null);
             }
+            setenv("QT_QPA_PLATFORM", platform == Platform::wayland ? "wayland" : "xcb", 1);
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -260,30 +370,54 @@ private:
     pid_t pid_ = -1;
 };
 
-RunResult runOnce(const Display& display, const Program& program, const Options& options) {
+// After the map: lets the program settle, as a user would look at it, calling `drain`
+// now and then to keep what the watcher is told short; then reads what the program
+// holds and ends it.
+template <class Drain>
+void settleAndRead(Child& child, Clock::time_point mapped, const Options& options,
+                   RunResult& result, Drain drain) {
+    const auto settleEnd = mapped + std::chrono::milliseconds(options.settleMs);
+    while (Clock::now() < settleEnd) {
+        drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (child.exited()) {
+        result.failure = "exited while settling";
+        return;
+    }
+    const std::string proc = "/proc/" + std::to_string(child.pid());
+    result.cpuTicksMs = cpuTicksMs(child.pid());
+    result.rssKb = kbField(proc + "/status", "VmRSS");
+    result.pssKb = kbField(proc + "/smaps_rollup", "Pss");
+    result.dirtyKb = kbField(proc + "/smaps_rollup", "Private_Dirty");
+    result.cpuMs = child.killAndReap(options.stopGently);
+    result.ok = true;
+}
+
+RunResult runOnX11(const Display& display, const Program& program, const Options& options) {
     RunResult result;
     display.drain();
 
     const auto start = Clock::now();
-    Child child(program.argv, options.logPath);
+    Child child(program.argv, options.logPath, Platform::x11);
     const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
 
     std::set<xcb_window_t> frames; // frames a window manager put the child's windows in
-    std::optional<Clock::time_point> created, mapped;
+    std::optional<Clock::time_point> created, mapped, painted;
     xcb_connection_t* conn = display.get();
 
-    while (!mapped) {
+    while (!mapped || !painted) {
         auto event = owned(xcb_poll_for_event(conn));
         if (!event) {
             if (xcb_connection_has_error(conn))
                 throw std::runtime_error("lost the X display");
             if (child.exited()) {
-                result.failure = "exited before mapping a window";
+                result.failure = "exited before mapping and painting a window";
                 return result;
             }
             const auto now = Clock::now();
             if (now >= deadline) {
-                result.failure = "no window mapped in time";
+                result.failure = mapped ? "no paint in time" : "no window mapped in time";
                 return result;
             }
             pollfd pfd{display.fd(), POLLIN, 0};
@@ -291,11 +425,21 @@ RunResult runOnce(const Display& display, const Program& program, const Options&
             continue;
         }
         const auto seen = Clock::now(); // taken before any round trip below
-        switch (event->response_type & 0x7f) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == display.damageNotify()) {
+            const auto* e = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
+            if (!painted && display.pidOf(e->drawable) == child.pid())
+                painted = seen;
+            continue;
+        }
+        switch (type) {
         case XCB_CREATE_NOTIFY: {
             const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
-            if (!created && e->parent == display.root())
+            if (e->parent != display.root() || e->override_redirect)
+                break;
+            if (!created)
                 created = seen;
+            display.watchPaints(e->window);
             break;
         }
         case XCB_REPARENT_NOTIFY: {
@@ -317,26 +461,66 @@ RunResult runOnce(const Display& display, const Program& program, const Options&
         }
     }
 
-    // Let it settle, as a user would look at it, and keep the event queue short.
-    const auto settleEnd = *mapped + std::chrono::milliseconds(options.settleMs);
-    while (Clock::now() < settleEnd) {
-        display.drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (child.exited()) {
-        result.failure = "exited while settling";
-        return result;
-    }
-
-    const std::string proc = "/proc/" + std::to_string(child.pid());
-    result.cpuTicksMs = cpuTicksMs(child.pid());
-    result.rssKb = kbField(proc + "/status", "VmRSS");
-    result.pssKb = kbField(proc + "/smaps_rollup", "Pss");
-    result.dirtyKb = kbField(proc + "/smaps_rollup", "Private_Dirty");
-    result.cpuMs = child.killAndReap(options.stopGently);
+    settleAndRead(child, *mapped, options, result, [&display] { display.drain(); });
     result.windowMs = created ? msBetween(start, *created) : 0;
     result.mapMs = msBetween(start, *mapped);
-    result.ok = true;
+    result.frameMs = msBetween(start, *painted);
+    return result;
+}
+
+RunResult runOnWayland(ProtocolLog& log, const Program& program, const Options& options) {
+    RunResult result;
+    log.drain();
+
+    const auto start = Clock::now();
+    Child child(program.argv, options.logPath, Platform::wayland);
+    const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
+
+    std::string client;               // the child's connection, from its first request
+    std::set<std::string> withBuffer; // the child's surfaces with a buffer attached
+    std::optional<Clock::time_point> created, framed;
+    while (!framed) {
+        const auto now = Clock::now();
+        if (child.exited()) {
+            result.failure = "exited before its first frame";
+            return result;
+        }
+        if (now >= deadline) {
+            result.failure = "no frame in time";
+            return result;
+        }
+        pollfd pfd{log.fd(), POLLIN, 0};
+        poll(&pfd, 1, static_cast<int>(std::min(50.0, msBetween(now, deadline))) + 1);
+        const auto seen = Clock::now();
+        for (const std::string& line : log.lines()) {
+            const auto request = requestOf(line);
+            if (!request)
+                continue;
+            // A client's first request is for the registry; the child's is the first
+            // one after the fork.
+            if (client.empty() && request->call.starts_with("wl_display@1.get_registry("))
+                client = request->client;
+            if (request->client != client || framed)
+                continue;
+            const std::string& call = request->call;
+            if (!created && call.find(".create_surface(") != std::string::npos &&
+                call.starts_with("wl_compositor@"))
+                created = seen;
+            if (call.starts_with("wl_surface@")) {
+                const std::string surface = call.substr(0, call.find('.'));
+                if (call.find(".attach(wl_buffer@") != std::string::npos)
+                    withBuffer.insert(surface);
+                else if (call.find(".commit()") != std::string::npos &&
+                         withBuffer.contains(surface))
+                    framed = seen;
+            }
+        }
+    }
+
+    settleAndRead(child, *framed, options, result, [&log] { log.drain(); });
+    result.windowMs = created ? msBetween(start, *created) : 0;
+    result.mapMs = msBetween(start, *framed);
+    result.frameMs = result.mapMs;
     return result;
 }
 
@@ -346,8 +530,10 @@ RunResult runOnce(const Display& display, const Program& program, const Options&
                  "usage: startwatch --prog 'LABEL=PATH [ARG...]' [--prog ...]\n"
                  "                  [--runs N] [--warmup N] [--settle-ms MS] [--timeout-ms MS]\n"
                  "                  [--pause-ms MS] [--csv FILE] [--log FILE] [--title TEXT]\n"
-                 "                  [--stop-gently]\n"
-                 "The first program is the baseline of the ratios. DISPLAY names the server.\n",
+                 "                  [--stop-gently] [--platform x11|wayland]\n"
+                 "The first program is the baseline of the ratios. --platform applies to the\n"
+                 "programs after it (x11 first): DISPLAY names the X server, WAYLAND_DISPLAY\n"
+                 "a weston started with --debug.\n",
                  why);
     std::exit(2);
 }
@@ -362,6 +548,7 @@ int toInt(const std::string& text, const char* what) {
 
 Options parse(int argc, char* argv[]) {
     Options o;
+    Platform platform = Platform::x11;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -374,7 +561,7 @@ Options parse(int argc, char* argv[]) {
             const auto eq = entry.find('=');
             if (eq == std::string::npos || eq == 0)
                 usage("--prog takes LABEL=PATH");
-            Program program{entry.substr(0, eq), {}};
+            Program program{entry.substr(0, eq), {}, platform};
             std::istringstream words(entry.substr(eq + 1));
             for (std::string word; words >> word;)
                 program.argv.push_back(word);
@@ -399,6 +586,11 @@ Options parse(int argc, char* argv[]) {
             o.stopGently = true;
         } else if (arg == "--title") {
             o.title = value();
+        } else if (arg == "--platform") {
+            const std::string name = value();
+            if (name != "x11" && name != "wayland")
+                usage("--platform takes x11 or wayland");
+            platform = name == "wayland" ? Platform::wayland : Platform::x11;
         } else {
             usage(("unknown argument " + arg).c_str());
         }
@@ -417,7 +609,18 @@ int main(int argc, char* argv[]) {
     const Options options = parse(argc, argv);
     signal(SIGPIPE, SIG_IGN);
     try {
-        Display display;
+        const auto uses = [&options](Platform platform) {
+            return std::any_of(options.programs.begin(), options.programs.end(),
+                               [platform](const Program& p) { return p.platform == platform; });
+        };
+        std::optional<Display> display;
+        std::optional<ProtocolLog> protocol;
+        if (uses(Platform::x11))
+            display.emplace();
+        if (uses(Platform::wayland)) {
+            protocol.emplace();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // until it subscribes
+        }
         const std::size_t n = options.programs.size();
         std::vector<std::vector<RunResult>> results(n);
         std::vector<int> failures(n, 0);
@@ -425,17 +628,20 @@ int main(int argc, char* argv[]) {
         std::FILE* csv =
             options.csvPath.empty() ? nullptr : std::fopen(options.csvPath.c_str(), "w");
         if (csv)
-            std::fprintf(csv, "round,program,ok,window_ms,map_ms,cpu_ms,cpu_ticks_ms,rss_kb,"
-                              "pss_kb,private_dirty_kb,failure\n");
+            std::fprintf(csv, "round,program,ok,window_ms,map_ms,frame_ms,cpu_ms,cpu_ticks_ms,"
+                              "rss_kb,pss_kb,private_dirty_kb,failure\n");
 
         for (int round = -options.warmup; round < options.runs; ++round) {
             for (std::size_t p = 0; p < n; ++p) {
-                RunResult r = runOnce(display, options.programs[p], options);
+                const Program& program = options.programs[p];
+                RunResult r = program.platform == Platform::wayland
+                                  ? runOnWayland(*protocol, program, options)
+                                  : runOnX11(*display, program, options);
                 std::this_thread::sleep_for(std::chrono::milliseconds(options.pauseMs));
                 if (csv)
-                    std::fprintf(csv, "%d,%s,%d,%.3f,%.3f,%.3f,%.1f,%.0f,%.0f,%.0f,%s\n", round,
-                                 options.programs[p].label.c_str(), r.ok ? 1 : 0, r.windowMs,
-                                 r.mapMs, r.cpuMs, r.cpuTicksMs, r.rssKb, r.pssKb, r.dirtyKb,
+                    std::fprintf(csv, "%d,%s,%d,%.3f,%.3f,%.3f,%.3f,%.1f,%.0f,%.0f,%.0f,%s\n",
+                                 round, program.label.c_str(), r.ok ? 1 : 0, r.windowMs, r.mapMs,
+                                 r.frameMs, r.cpuMs, r.cpuTicksMs, r.rssKb, r.pssKb, r.dirtyKb,
                                  r.failure.c_str());
                 if (round < 0)
                     continue; // warm-up: fills the page cache and fontconfig's caches
@@ -458,6 +664,7 @@ int main(int argc, char* argv[]) {
         const Metric metrics[] = {
             {"first window (ms)", &RunResult::windowMs},
             {"map (ms)", &RunResult::mapMs},
+            {"first frame (ms)", &RunResult::frameMs},
             {"CPU at +settle (ms)", &RunResult::cpuMs},
             {"RSS (MiB)", &RunResult::rssKb},
             {"PSS (MiB)", &RunResult::pssKb},
