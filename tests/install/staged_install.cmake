@@ -1,16 +1,16 @@
 # Installs the build into a staging prefix and checks the result from there:
-#   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DHELP_SOURCE=... -DAPP_ID=...
+#   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DHELP_SOURCE=... -DAPP_ID=... -DBINDIR=bin
 #         -DICON_SIZES=16,22,... -DPROBE_COMPONENT=... [-DAPPSTREAMCLI=...]
 #         -P staged_install.cmake
-# - the program, its help document, desktop entry, metainfo and icons are in place, the
-#   desktop entry names the installed icon, and the metainfo's launchable is the
-#   installed desktop entry;
+# - the program (alone in <prefix>/BINDIR), its help document, manual pages, desktop
+#   entry, metainfo and icons are in place, the desktop entry names the installed icon,
+#   and the metainfo's launchable is the installed desktop entry;
 # - the installed program, started from an unrelated folder on the offscreen platform,
 #   is still running two seconds later;
-# - the help layer, run from <prefix>/bin, looks first in <prefix>/share/quilovanta/help
+# - the help layer, run from <prefix>/BINDIR, looks first in <prefix>/share/quilovanta/help
 #   and finds the document there.
 
-foreach(var BUILD_DIR STAGE_DIR HELP_SOURCE APP_ID ICON_SIZES PROBE_COMPONENT)
+foreach(var BUILD_DIR STAGE_DIR HELP_SOURCE APP_ID BINDIR ICON_SIZES PROBE_COMPONENT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -33,8 +33,10 @@ file(MAKE_DIRECTORY "${elsewhere}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 
 set(expected
-    bin/quilovanta
+    ${BINDIR}/quilovanta
     share/quilovanta/help/ajuda.html
+    share/man/man6/quilovanta.6.gz
+    share/man/ca/man6/quilovanta.6.gz
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml)
 foreach(size IN LISTS ICON_SIZES)
@@ -45,9 +47,15 @@ foreach(file IN LISTS expected)
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-file(GLOB programs RELATIVE "${prefix}/bin" "${prefix}/bin/*")
+# The .deb's own files are not for a plain install.
+foreach(file IN ITEMS share/doc/quilovanta share/lintian)
+    if(EXISTS "${prefix}/${file}")
+        message(FATAL_ERROR "installed, though only the .deb should hold it: ${file}")
+    endif()
+endforeach()
+file(GLOB programs RELATIVE "${prefix}/${BINDIR}" "${prefix}/${BINDIR}/*")
 if(NOT programs STREQUAL "quilovanta")
-    message(FATAL_ERROR "bin holds ${programs}, not only quilovanta")
+    message(FATAL_ERROR "${BINDIR} holds ${programs}, not only quilovanta")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
                         "${HELP_SOURCE}" "${prefix}/share/quilovanta/help/ajuda.html"
@@ -67,7 +75,7 @@ endif()
 # The program takes nothing from its command line and opens its start window; it must
 # still be up when the timeout ends it.
 set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${prefix}/bin/quilovanta"
+execute_process(COMMAND "${prefix}/${BINDIR}/quilovanta"
                 WORKING_DIRECTORY "${elsewhere}"
                 TIMEOUT 2
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -78,11 +86,11 @@ endif()
 # The probe is installed into the same prefix only for this check.
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
     --component "${PROBE_COMPONENT}")
-execute_process(COMMAND "${prefix}/bin/quilovanta_help_location_probe" "${prefix}"
+execute_process(COMMAND "${prefix}/${BINDIR}/quilovanta_help_location_probe" "${prefix}"
                 WORKING_DIRECTORY "${elsewhere}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the installed help was not found from ${prefix}/bin (${result}):\n${out}")
+    message(FATAL_ERROR "the installed help was not found from ${prefix}/${BINDIR} (${result}):\n${out}")
 endif()
 
 file(REMOVE_RECURSE "${STAGE_DIR}")
