@@ -1,6 +1,7 @@
 #include "ui/help/help_window.h"
 
 #include "assets/assets.h"
+#include "ui/platform/command_button.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,8 +12,8 @@ namespace quilovanta {
 
 HelpWindow::HelpWindow()
     : browser_(new QTextBrowser(this)),
-      contentsButton_(new QPushButton(QStringLiteral("&Contingut"), this)),
-      backButton_(new QPushButton(QStringLiteral("&Enrere"), this)) {
+      contentsButton_(new CommandButton(QStringLiteral("&Contingut"), this)),
+      backButton_(new CommandButton(QStringLiteral("&Enrere"), this)) {
     setWindowTitle(QStringLiteral("Ajuda de Quilovanta"));
     setWindowIcon(assets::programIcon());
     // Help is a companion, not a reason to stay running: once the game's last window

@@ -1,5 +1,6 @@
 #include "ui/platform/controls.h"
 
+#include "ui/platform/command_button.h"
 #include "ui/platform/picturebox.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, cons
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& place, const QString& accessibleDescription) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setAutoDefault(true);
