@@ -307,7 +307,7 @@ public:
         desktop_.pointerAside();
         // The start window, shown at start-up.
         desktop_.reset();
-        awaitBurst(Clock::now(), Expect::Map, 20000);
+        awaitBurst(Clock::now(), Expect::Map, std::max(20000.0, options_.timeoutMs));
         settle();
 
         timed("Entrar", Expect::Map, [&] { tap(sym::Return); });
@@ -465,8 +465,8 @@ private:
     std::fprintf(stderr,
                  "interact: %s\n"
                  "usage: interact --prog 'LABEL=PATH [ARG...]' [--prog ...] [--runs N]\n"
-                 "                [--warmup N] [--gap-ms MS] [--pause-ms MS] [--csv FILE]\n"
-                 "                [--log FILE]\n"
+                 "                [--warmup N] [--gap-ms MS] [--pause-ms MS] [--timeout-ms MS]\n"
+                 "                [--csv FILE] [--log FILE]\n"
                  "Each program is the game (or a build of it). The first is the baseline of\n"
                  "the ratios. DISPLAY names the server; a window manager must be running.\n",
                  why);
@@ -510,6 +510,8 @@ Options parse(int argc, char* argv[]) {
             o.gapMs = toNumber(value(), "--gap-ms");
         } else if (arg == "--pause-ms") {
             o.pauseMs = toNumber(value(), "--pause-ms");
+        } else if (arg == "--timeout-ms") {
+            o.timeoutMs = toNumber(value(), "--timeout-ms");
         } else if (arg == "--csv") {
             o.csvPath = value();
         } else if (arg == "--log") {
