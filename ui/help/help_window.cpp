@@ -1,7 +1,7 @@
 #include "ui/help/help_window.h"
 
 #include "assets/assets.h"
-#include "ui/platform/command_button.h"
+#include "ui/platform/access_key.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,8 +12,8 @@ namespace quilovanta {
 
 HelpWindow::HelpWindow()
     : browser_(new QTextBrowser(this)),
-      contentsButton_(new CommandButton(QStringLiteral("&Contingut"), this)),
-      backButton_(new CommandButton(QStringLiteral("&Enrere"), this)) {
+      contentsButton_(new QPushButton(QStringLiteral("&Contingut"), this)),
+      backButton_(new QPushButton(QStringLiteral("&Enrere"), this)) {
     setWindowTitle(QStringLiteral("Ajuda de Quilovanta"));
     setWindowIcon(assets::programIcon());
     // Help is a companion, not a reason to stay running: once the game's last window
@@ -27,6 +27,8 @@ HelpWindow::HelpWindow()
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::follow);
 
+    clickAtOnceOnAccessKey(contentsButton_);
+    clickAtOnceOnAccessKey(backButton_);
     backButton_->setEnabled(false);
     connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);

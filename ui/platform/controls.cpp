@@ -1,6 +1,6 @@
 #include "ui/platform/controls.h"
 
-#include "ui/platform/command_button.h"
+#include "ui/platform/access_key.h"
 #include "ui/platform/picturebox.h"
 
 #include <QLabel>
@@ -26,10 +26,11 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, cons
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& place, const QString& accessibleDescription) {
-    auto* button = new CommandButton(caption, parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setAutoDefault(true);
+    clickAtOnceOnAccessKey(button);
     button->setAccessibleDescription(accessibleDescription);
     return button;
 }
