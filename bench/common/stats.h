@@ -92,13 +92,17 @@ public:
         for (const auto& p : programs_)
             labelWidth = std::max(labelWidth, p.size());
         const int lw = static_cast<int>(labelWidth);
-        std::fprintf(out, "%-22s %-*s %9s %9s %9s %9s %9s%s\n", "metric", lw, "program", "median",
-                     "min", "Q1", "Q3", "max",
+        std::size_t metricWidth = 22;
+        for (const auto& row : rows_)
+            metricWidth = std::max(metricWidth, row.metric.size());
+        const int mw = static_cast<int>(metricWidth);
+        std::fprintf(out, "%-*s %-*s %9s %9s %9s %9s %9s%s\n", mw, "metric", lw, "program",
+                     "median", "min", "Q1", "Q3", "max",
                      programs_.size() > 1 ? "     ratio  95% interval" : "");
         for (const auto& [metric, summaries, intervals] : rows_) {
             for (std::size_t p = 0; p < summaries.size(); ++p) {
                 const Summary& s = summaries[p];
-                std::fprintf(out, "%-22s %-*s %9.2f %9.2f %9.2f %9.2f %9.2f",
+                std::fprintf(out, "%-*s %-*s %9.2f %9.2f %9.2f %9.2f %9.2f", mw,
                              p ? "" : metric.c_str(), lw, programs_[p].c_str(), s.median, s.min,
                              s.q1, s.q3, s.max);
                 if (p > 0 && summaries[0].median > 0)

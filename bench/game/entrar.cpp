@@ -16,8 +16,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include <valgrind/callgrind.h>
 
@@ -26,21 +24,6 @@
 #include <stdexcept>
 
 namespace {
-
-// QTest::qWaitForWindowExposed sleeps 10 ms between looks: this waits for the events
-// themselves, so that the time measured ends when the window is exposed.
-bool waitExposed(QWidget* widget, int timeoutMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick; // wakes the wait up now and then, so that the deadline is seen
-    tick.start(50);
-    while (!(widget->windowHandle() && widget->windowHandle()->isExposed())) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 FrmJoc* gameWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -68,7 +51,7 @@ int main(int argc, char* argv[]) {
         CALLGRIND_TOGGLE_COLLECT;
         QTest::mouseClick(enter, Qt::LeftButton);
         FrmJoc* game = gameWindow();
-        if (!game || !waitExposed(game))
+        if (!game || !bench::GameDriver::waitExposed(game))
             throw std::runtime_error("the game window was never exposed");
         bench::GameDriver::settle(); // its first paint
         CALLGRIND_TOGGLE_COLLECT;

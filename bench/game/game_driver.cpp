@@ -4,9 +4,13 @@
 #include "ui/game/frmjoc.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <stdexcept>
 #include <string>
@@ -64,6 +68,19 @@ QLineEdit* GameDriver::box(int row, int index) const {
 void GameDriver::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+bool GameDriver::waitExposed(QWidget* widget, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick; // wakes the wait up now and then, so that the deadline is seen
+    tick.start(50);
+    while (!(widget->windowHandle() && widget->windowHandle()->isExposed())) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 void GameDriver::start() {

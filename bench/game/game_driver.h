@@ -16,6 +16,7 @@
 class FrmJoc;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace bench {
 
@@ -72,6 +73,10 @@ public:
     // Handles every pending event: posted update requests (the repaint and its flush
     // to the window system) and input from the display.
     static void settle();
+    // Waits until `widget`'s window is exposed, on the events themselves: unlike
+    // QTest::qWaitForWindowExposed, which sleeps 10 ms between looks, the wait ends when
+    // the window is. False when it is not within `timeoutMs`.
+    static bool waitExposed(QWidget* widget, int timeoutMs = 10000);
 
 private:
     QLineEdit* box(int row, int index) const;

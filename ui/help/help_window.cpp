@@ -1,6 +1,7 @@
 #include "ui/help/help_window.h"
 
 #include "assets/assets.h"
+#include "ui/platform/access_key.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,6 +27,8 @@ HelpWindow::HelpWindow()
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::follow);
 
+    clickAtOnceOnAccessKey(contentsButton_);
+    clickAtOnceOnAccessKey(backButton_);
     backButton_->setEnabled(false);
     connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
@@ -44,15 +47,22 @@ HelpWindow::HelpWindow()
 void HelpWindow::showContents(const QUrl& contents) {
     contents_ = contents;
     contentsButton_->setEnabled(true);
-    browser_->setSource(contents);
-    // setSource() may keep a page it takes for the one already shown; the screen may hold
-    // the not-found message or an older copy of the document, so read it afresh.
-    browser_->reload();
+    const auto document = [](const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); };
+    const bool sameDocument = document(browser_->source()) == document(contents);
+    browser_->setSource(contents); // another document is read; this one returns to the top
+    // setSource() keeps the page it takes for the one already shown, while the screen
+    // may hold the not-found message instead: then the document is read again. It is
+    // not read again when it is on the screen: reading it lays the whole document out
+    // anew, which is most of what opening the window costs.
+    if (sameDocument && showingNotFound_)
+        browser_->reload();
+    showingNotFound_ = false;
     browser_->clearHistory();
 }
 
 void HelpWindow::showNotFound(const QString& helpFile) {
     contents_.clear();
+    showingNotFound_ = true;
     contentsButton_->setEnabled(false);
     browser_->setHtml(QStringLiteral("<p>No s'ha trobat el fitxer d'ajuda «%1».</p>")
                           .arg(helpFile.toHtmlEscaped()));

@@ -26,6 +26,7 @@ private:
     void follow(const QUrl& link);
 
     QUrl contents_;
+    bool showingNotFound_ = false; // the browser shows the message, whatever its source
     QTextBrowser* browser_;
     QPushButton* contentsButton_;
     QPushButton* backButton_;

@@ -1,5 +1,6 @@
 #include "ui/platform/controls.h"
 
+#include "ui/platform/access_key.h"
 #include "ui/platform/picturebox.h"
 
 #include <QLabel>
@@ -29,6 +30,7 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
     button->setObjectName(name);
     button->setGeometry(place);
     button->setAutoDefault(true);
+    clickAtOnceOnAccessKey(button);
     button->setAccessibleDescription(accessibleDescription);
     return button;
 }

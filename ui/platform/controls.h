@@ -29,8 +29,8 @@ QString indexedName(const QString& name, int index);
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                  Qt::Alignment alignment, const QString& accessibleDescription);
 
-// A push button placed at `place`. Enter clicks it when it has the focus, as the space
-// bar does, also outside a dialog.
+// A command button placed at `place`. Enter clicks it when it has the focus, as the
+// space bar does, also outside a dialog; its access key clicks it at once.
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& place, const QString& accessibleDescription);
 
