@@ -117,7 +117,12 @@ class Orca:
             "XDG_DATA_HOME": self._folder("data"),
             "XDG_CACHE_HOME": self._folder("cache"),
             "SPEECHD_ADDRESS": f"unix_socket:{socket}",
+            # Orca's own words ("push button", "checked") in English, whatever the
+            # machine's language.
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
         })
+        environment.pop("LANGUAGE", None)
         logs = open(os.path.join(self.work, "processes.log"), "w")
         self._logs = logs
 
