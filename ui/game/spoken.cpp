@@ -80,7 +80,8 @@ QString gameOver(const QString& verdict, int row, Number morts, Number ferits, N
                  Number lost) {
     // "Otra vez sera..." ends its own sentence; "El mejor" takes a full stop.
     const QString sentence = verdict.endsWith(u'.') ? verdict : verdict + u'.';
-    return QStringLiteral("%1 %2. %3. %4. Mes partides? Si, Alt+S. No, Alt+N.")
+    return QStringLiteral(
+               "%1 %2. %3. %4. Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.")
         .arg(sentence, scoredRow(row, morts, ferits), tally(QStringLiteral("Guanyades"), won),
              tally(QStringLiteral("Perdudes"), lost));
 }
