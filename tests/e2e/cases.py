@@ -559,7 +559,7 @@ def case_accessibility(program, out):
 
 # ---------------------------------------------------------------- with the Orca screen reader
 
-HUMAN_PAUSE = 0.15  # seconds between the steps of a key chord, as a hand makes them
+HUMAN_PAUSE = 0.3  # seconds between the steps of a key chord, as a hand makes them
 
 
 def press(name):
@@ -575,6 +575,22 @@ def chord(modifier, name):
     run("xdotool", "key", "--delay", "120", name)
     time.sleep(HUMAN_PAUSE)
     run("xdotool", "keyup", modifier)
+
+
+def tap_alt():
+    """Alt alone, held a moment, as a hand presses it to reach the menu bar."""
+    run("xdotool", "keydown", "alt")
+    time.sleep(HUMAN_PAUSE)
+    run("xdotool", "keyup", "alt")
+
+
+def spoken_menu_step(game, keys, *path):
+    """menu_step at a human pace, for a desktop where a screen reader listens to the
+    keyboard too."""
+    for name in keys:
+        tap_alt() if name == "alt" else press(name)
+        time.sleep(HUMAN_PAUSE)
+    wait_for(f"{path[-1]} to take the focus", lambda: has(menu_item(game, *path), "focused"))
 
 
 class Listener:
@@ -619,6 +635,7 @@ def spoken_code(ear):
     """"&Solució" by its access key: Orca reads the message box, code included. Enter
     closes it, and Orca announces the game window and its focus again. Returns the
     code."""
+    ear.orca.wait_quiet(0.5)
     said, _ = ear.after(lambda: chord("alt", "s"), "the code",
                         lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
     check("alert QUILOV~1." in said, f"the solution is no alert: {said}")
@@ -653,21 +670,20 @@ def case_spoken_play(executable, out):
 def spoken_games(orca, program):
     ear = Listener(orca)
     game = enter_game(program)
-    ear.game = game
     orca.wait_quiet(0.5)
 
     # Two rows a game, from the menu by the keyboard; reopened, the menu says the
     # check mark of the chosen number (Orca's own words: its locale is English here).
-    menu_step(game, ["alt"], "Fitxer")
-    menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
-    menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
-    menu_step(game, ["Down"], "Joc", "Nº de jugades", "2")
+    spoken_menu_step(game, ["alt"], "Fitxer")
+    spoken_menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
+    spoken_menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
+    spoken_menu_step(game, ["Down"], "Joc", "Nº de jugades", "2")
     press("Return")
     wait_for("2 to bear the check mark",
              lambda: has(menu_item(game, "Joc", "Nº de jugades", "2"), "checked"))
-    menu_step(game, ["alt"], "Fitxer")
-    menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
-    menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
+    spoken_menu_step(game, ["alt"], "Fitxer")
+    spoken_menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
+    spoken_menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
     said, _ = ear.after(lambda: press("Down"), "the item 2", lambda s: s.startswith("2"))
     check(re.fullmatch(r"2\b.*\bchecked\.?", said[-1]) and "not checked" not in said[-1],
           f"the chosen item was announced as {said[-1]!r}")
@@ -682,6 +698,7 @@ def spoken_games(orca, program):
               lambda code: code),
              (lambda code: "".join(d for d in "987654321" if d not in code)[:3],
               lambda code: code[::-1]))):
+        orca.wait_quiet(0.5)
         start = orca.mark()
         _, at = ear.after(lambda: chord("alt", "i"), "the first box of the game",
                           lambda s: box_name(1, 1) in s)
@@ -689,6 +706,7 @@ def spoken_games(orca, program):
 
         # Alt with a letter that is no access key types nothing: the box keeps the
         # focus, empty.
+        orca.wait_quiet(0.5)
         chord("alt", "j")
         orca.wait_quiet(0.5)
         box = guess_box(game, 1, 1)
@@ -744,6 +762,7 @@ def spoken_games(orca, program):
             wait_for("INICI JOC to be enabled again",
                      lambda: has(button(game, "INICI JOC"), "enabled"))
             orca.wait_quiet(0.5)
+    orca.wait_quiet(0.5)
     chord("alt", "n")
     program.expect_exit_zero()
 
