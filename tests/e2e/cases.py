@@ -655,7 +655,7 @@ def case_spoken_play(executable, out):
     missing = orca_speech.missing_tools()
     if missing:
         raise Skipped(f"{', '.join(missing)} missing; scripts/setup --tests installs them")
-    work = os.path.join(os.environ["XDG_RUNTIME_DIR"], "orca")
+    work = os.path.join(out, "orca")  # its folders and the speech server's logs
     log = os.path.join(out, "orca-debug.log")
     with orca_speech.Orca(work, log) as orca, Program(executable) as program:
         try:

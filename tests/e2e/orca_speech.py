@@ -76,6 +76,7 @@ class Orca:
         self._processes = []
         self._reader = None
         self._terminal = None
+        self._logs = None
 
     # ------------------------------------------------------------ start and stop
 
@@ -147,7 +148,7 @@ class Orca:
         self._spawn(own_process_namespace() + [ORCA, "--user-prefs", self._folder("orca"),
                                                "--debug-file", os.ttyname(terminal)],
                     environment, logs)
-        self.wait_for("Orca to start", lambda said: said == "Screen reader on.", since=0,
+        self.wait_for('"Screen reader on."', lambda said: said == "Screen reader on.", since=0,
                       timeout=START_WAIT)
 
     def _spawn(self, command, environment, logs):
@@ -182,8 +183,9 @@ class Orca:
             self._terminal = None
         if self._reader is not None:
             self._reader.join(timeout=5)
-        if getattr(self, "_logs", None):
+        if self._logs is not None:
             self._logs.close()
+            self._logs = None
 
     def _read(self, master):
         pending = b""

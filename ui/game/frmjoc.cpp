@@ -112,7 +112,7 @@ void FrmJoc::Form_Load() {
     loadState(state_, textView(won), textView(lost),
               [this] { source_ = services_.newSeededSource(); });
     c_.Lblrecordatori->hide();
-    speakTallies();
+    nameTalliesByValue();
 }
 
 void FrmJoc::Cmdinici_Click() {
@@ -228,7 +228,7 @@ void FrmJoc::rowChange(int row, Number Index) {
         showPanel(QStringLiteral("Otra vez sera..."));
         recordOutcome(state_, Outcome::perduda);
         c_.txtperdudes->setText(shown(state_.perdudes));
-        speakTallies();
+        nameTalliesByValue();
         break;
     }
     if (outcome != Outcome::continua)
@@ -241,7 +241,7 @@ void FrmJoc::comprueba() {
     showPanel(QStringLiteral("El mejor"));
     recordOutcome(state_, Outcome::guanyada);
     c_.txtguanyades->setText(shown(state_.guanyades));
-    speakTallies();
+    nameTalliesByValue();
     for (int i = 0; i < kBoxes; ++i)
         for (int row = 1; row <= kRows; ++row)
             box(row, i)->setEnabled(false);
@@ -264,7 +264,7 @@ void FrmJoc::openWithNews(int row, const QString& news) {
     first->setFocus();
 }
 
-void FrmJoc::speakTallies() {
+void FrmJoc::nameTalliesByValue() {
     c_.txtguanyades->setAccessibleName(spoken::wonTally(state_.guanyades));
     c_.txtperdudes->setAccessibleName(spoken::lostTally(state_.perdudes));
 }

@@ -68,7 +68,7 @@ private:
     // What a screen reader hears: the news the focus brings into a row's first box, the
     // tallies' values and the end of a game (texts in ui/game/spoken.h).
     void openWithNews(int row, const QString& news);
-    void speakTallies();
+    void nameTalliesByValue();
     void announceGameOver(int row);
 
     quilovanta::Services& services_;
