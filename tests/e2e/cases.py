@@ -596,8 +596,9 @@ def spoken_menu_step(game, keys, *path):
 class Listener:
     """What Orca says in reply to each key, checked as the case goes."""
 
-    def __init__(self, orca):
+    def __init__(self, orca, program):
         self.orca = orca
+        self.program = program
 
     def after(self, action, what, matches):
         """Does `action`, then waits until Orca says something that `matches`. Returns
@@ -631,6 +632,15 @@ class Listener:
               f"between the name of box {position} of row {row} and its description")
 
 
+def close_solution(ear):
+    """Enter closes the solution's message box (held until the box has gone, see
+    hold_until), and Orca announces the game window again."""
+    since = ear.orca.mark()
+    hold_until("Return", lambda: ear.program.wait_gone(APPLICATION_TITLE))
+    ear.orca.wait_for("the game window again", lambda s: s == "Quilovanta frame.", since)
+    ear.orca.wait_quiet(0.7)
+
+
 def spoken_code(ear):
     """"&Solució" by its access key: Orca reads the message box, code included. Enter
     closes it, and Orca announces the game window and its focus again. Returns the
@@ -640,9 +650,7 @@ def spoken_code(ear):
                         lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
     check("alert QUILOV~1." in said, f"the solution is no alert: {said}")
     code = said[-1][:4]
-    ear.after(lambda: press("Return"), "the game window again",
-              lambda s: s == "Quilovanta frame.")
-    ear.orca.wait_quiet(0.7)
+    close_solution(ear)
     return code
 
 
@@ -665,11 +673,39 @@ def case_spoken_play(executable, out):
             with open(transcript, "w") as lines:
                 lines.write("\n".join(orca.said()) + "\n")
             print(f"what Orca said is in {transcript}")
+        orca.wait_quiet(0.5)
+        chord("alt", "n")
+        program.expect_exit_zero()
+
+
+def hold_until(key_name, done):
+    """Presses a key and lets it go only once `done()` has happened. While a screen
+    reader listens to the keyboard, Qt holds each key event until the reader has seen
+    it; a release held for a window that the press has closed (the start window, the
+    solution's message box) is memory Qt never frees, which the sanitized build
+    reports. Let go after the window has gone, the release goes elsewhere."""
+    run("xdotool", "keydown", key_name)
+    try:
+        done()
+    finally:
+        run("xdotool", "keyup", key_name)
+
+
+def spoken_enter_game(program):
+    """enter_game, with Enter held until the start window has gone."""
+    start = program.window(START_TITLE)
+    activate(x_window(program.pid, START_TITLE))
+    wait_for("the focus on Entrar", lambda: has(button(start, "Entrar"), "focused"))
+    hold_until("Return", lambda: program.wait_gone(START_TITLE))
+    game = program.window(GAME_TITLE)
+    activate(x_window(program.pid, GAME_TITLE))
+    wait_for("the focus on INICI JOC", lambda: has(button(game, "INICI JOC"), "focused"))
+    return game
 
 
 def spoken_games(orca, program):
-    ear = Listener(orca)
-    game = enter_game(program)
+    ear = Listener(orca, program)
+    game = spoken_enter_game(program)
     orca.wait_quiet(0.5)
 
     # Two rows a game, from the menu by the keyboard; reopened, the menu says the
@@ -754,17 +790,13 @@ def spoken_games(orca, program):
             said, _ = ear.after(lambda: press("Return"), "the code",
                                 lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
             check(said[-1] == f"{code}.", f"Solució read {said[-1]!r}, not {code!r}")
-            ear.after(lambda: press("Return"), "the game window again",
-                      lambda s: s == "Quilovanta frame.")
-            orca.wait_quiet(0.7)
+            close_solution(ear)
             ear.after(lambda: press("Tab"), "Si", lambda s: s == "Si push button.")
             press("Return")
             wait_for("INICI JOC to be enabled again",
                      lambda: has(button(game, "INICI JOC"), "enabled"))
             orca.wait_quiet(0.5)
     orca.wait_quiet(0.5)
-    chord("alt", "n")
-    program.expect_exit_zero()
 
 
 case_spoken_play.starts_its_own_programs = True

@@ -92,6 +92,10 @@ class Orca:
         self._stop()
         return False
 
+    def stop(self):
+        """Stops Orca and its speech server before the end of the `with` block."""
+        self._stop()
+
     def _folder(self, *parts):
         path = os.path.join(self.work, *parts)
         os.makedirs(path, exist_ok=True)
