@@ -8,16 +8,19 @@ exits 0 when the case passes, 1 when a step fails (with the step's message)."""
 
 import itertools
 import os
+import re
 import subprocess
 import sys
 import time
 import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
+import pyatspi
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, EventLog,
                      Program, StepFailed, activate, check, click_centre, client_size,
                      close_from_title_bar, extents, find, find_all, focused, has, key, role,
-                     screenshot, text, type_text, wait_for, walk, x_window)
+                     run, screenshot, text, type_text, wait_for, walk, x_window)
+import orca_speech
 
 # Client areas at 96 dpi: the design's twips over 15.
 START_SIZE = (357, 304)
@@ -26,14 +29,51 @@ ABOUT_SIZE = (382, 163)
 
 WON = "El mejor"
 LOST = "Otra vez sera..."
+REMINDER = "Recorda que els nombres que introdueixis no es poden repetir"
+
+
+class Skipped(Exception):
+    """A tool the case needs is not installed."""
+
+
+# ---------------------------------------------------------------- what a screen reader hears
+
+
+def in_words(count, singular, plural):
+    """A count as the game says it: "cap mort", "1 mort", "2 morts"."""
+    if count == 0:
+        return f"cap {singular}"
+    return f"{count} {singular if count == 1 else plural}"
+
+
+def scored_row(row, morts, ferits):
+    return (f"Jugada {row}: {in_words(morts, 'mort', 'morts')}, "
+            f"{in_words(ferits, 'ferit', 'ferits')}")
+
+
+def box_name(row, position):
+    return f"Casella {position} de la jugada {row}"
+
+
+def first_box_name(row, news):
+    """The first box of a row, named with the news the focus brings into it."""
+    return f"{news}. {box_name(row, 1)}"
+
+
+def game_over(verdict, row, counts, won, lost):
+    sentence = verdict if verdict.endswith(".") else verdict + "."
+    return (f"{sentence} {scored_row(row, *counts)}. Guanyades: {won}. Perdudes: {lost}. "
+            "Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.")
 
 
 # ---------------------------------------------------------------- what the game shows
 
 
 def guess_box(window, row, position):
-    """Box `position` (1 leftmost .. 4 rightmost) of guess row `row`."""
-    return find(window, role_name="text", name=f"Casella {position} de la jugada {row}")
+    """Box `position` (1 leftmost .. 4 rightmost) of guess row `row`, found by its
+    description: a row's first box adds news to its name when the focus enters it."""
+    return find(window, role_name="text", description=f"Xifra {position} de 4 de la jugada "
+                f"{row}, comptant des de l'esquerra; una sola entrada")
 
 
 def counts(window, row):
@@ -43,9 +83,22 @@ def counts(window, row):
     return morts.name, ferits.name
 
 
+TALLY = re.compile(r"Partides (guanyades|perdudes): (-?\d+)")
+
+
+def tally_box(window, which):
+    """The tally box "Partides guanyades" or "Partides perdudes", whose name says its
+    value."""
+    found = [node for node in find_all(window, role_name="text")
+             if (TALLY.fullmatch(node.name) or [None, None])[1] == which]
+    check(len(found) == 1, f"expected one tally box for {which}, found {len(found)}")
+    return found[0]
+
+
 def tallies(window):
-    return (text(find(window, role_name="text", name="Partides guanyades")),
-            text(find(window, role_name="text", name="Partides perdudes")))
+    """The games won and lost, as the tally boxes' names say them."""
+    return tuple(int(TALLY.fullmatch(tally_box(window, which).name)[2])
+                 for which in ("guanyades", "perdudes"))
 
 
 def verdict(window):
@@ -173,7 +226,7 @@ def case_start_enter(program, out):
     check(client_size(window) == expected,
           f"game window client {client_size(window)}, expected {expected}")
     check(showing_rows(game) == [], f"rows shown before a game: {showing_rows(game)}")
-    check(tallies(game) == ("", ""), f"tallies at start: {tallies(game)}")
+    check(tallies(game) == (0, 0), f"tallies at start: {tallies(game)}")
     check(has(menu_item(game, "Joc", "Nº de jugades", "5"), "checked"),
           "5 rows is not checked at start")
 
@@ -209,7 +262,7 @@ def case_win_then_loss(program, out):
 
     check(play_row(game, 1, code) == (shown(4), shown(0)), "a winning row's counts")
     wait_for("the verdict", lambda: verdict(game).name == WON)
-    check(tallies(game) == (shown(1), ""), f"tallies after a win: {tallies(game)}")
+    check(tallies(game) == (1, 0), f"tallies after a win: {tallies(game)}")
     for name in ("Si", "No"):
         check(has(button(game, name), "showing"), f"{name} is not shown after the win")
     still_open = [b.name for b in find_all(game, role_name="text", state="enabled")
@@ -232,7 +285,7 @@ def case_win_then_loss(program, out):
     for row in range(1, 6):
         check(play_row(game, row, losing) == (shown(0), shown(4)), f"row {row}'s counts")
     wait_for("the verdict", lambda: verdict(game).name == LOST)
-    check(tallies(game) == (shown(1), shown(1)), f"tallies after a loss: {tallies(game)}")
+    check(tallies(game) == (1, 1), f"tallies after a loss: {tallies(game)}")
 
     key("alt+n")
     program.expect_exit_zero()
@@ -437,6 +490,7 @@ def case_screen_reader(program, out):
     "&Solució" is read only once the game is over, to check every answer heard."""
     with EventLog(program.pid) as heard:
         game = enter_game(program)
+        check(tallies(game) == (0, 0), f"tallies before the game: {tallies(game)}")
         menu_step(game, ["alt"], "Fitxer")
         # Joc, Nº de jugades, then Up wraps from 1 to 10.
         menu_step(game, ["Right", "Down", "Right", "Up"], "Joc", "Nº de jugades", "10")
@@ -450,8 +504,11 @@ def case_screen_reader(program, out):
         played = []
         for row in range(1, 11):
             guess = candidates[0]
+            # The focus brings news into a row's first box: the reminder when the game
+            # starts, then the counts of the row just scored, as heard.
+            news = REMINDER if row == 1 else scored_row(row - 1, *played[-1][1])
             for position, digit in enumerate(guess, start=1):
-                name = f"Casella {position} de la jugada {row}"
+                name = first_box_name(row, news) if position == 1 else box_name(row, position)
                 # The focus moves into the box: the reader hears its name.
                 event = heard.wait_for(f"the focus to reach {name!r}",
                                        "object:state-changed:focused", name=name)[-1]
@@ -480,13 +537,19 @@ def case_screen_reader(program, out):
 
         won = played[-1][1][0] == 4
         outcome = WON if won else LOST
-        tally = "Partides guanyades" if won else "Partides perdudes"
+        tally = "Partides guanyades: 1" if won else "Partides perdudes: 1"
         heard.wait_for(f"the verdict {outcome!r}", "object:property-change:accessible-name",
                        description="Resultat de la partida", name=outcome)
-        heard.wait_for(f"the tally {tally!r} to change", "object:text-changed:insert",
-                       name=tally)
-        check(tallies(game) == ((shown(1), "") if won else ("", shown(1))),
-              f"tallies: {tallies(game)}")
+        heard.wait_for(f"the tally {tally!r} to be announced",
+                       "object:property-change:accessible-name", name=tally)
+        # The whole end of the game shows at once as a notification.
+        news = game_over(outcome, len(played), played[-1][1], int(won), int(not won))
+        shown_news = [e for e in heard.wait_for("the end of the game as a notification",
+                                                "object:state-changed:showing", name=news)
+                      if e[4] == 1]
+        check(shown_news and shown_news[-1][1] == "notification",
+              f"the end of the game shows as {shown_news}")
+        check(tallies(game) == ((1, 0) if won else (0, 1)), f"tallies: {tallies(game)}")
         check(not [b for b in find_all(game, role_name="text", state="enabled")
                    if "jugada" in b.name], "a box is still open after the game")
 
@@ -538,13 +601,15 @@ def case_accessibility(program, out):
         game = enter_game(program)
         start_game(program, game)
         code = read_solution(program, game)
+        for which, tally in (("guanyades", 0), ("perdudes", 0)):
+            check(tally_box(game, which).name == f"Partides {which}: {tally}",
+                  f"the {which} tally reads {tally_box(game, which).name!r}")
         for position in range(1, 5):
             box = guess_box(game, 1, position)
             check(box.description == f"Xifra {position} de 4 de la jugada 1, comptant des de "
                   "l'esquerra; una sola entrada", f"box {position}: {box.description!r}")
             check(role(find(game, name=f"Casella {position} del codi secret")) ==
                   "password text", "a code box is not a password text")
-        heard.clear()
         play_row(game, 1, code)
         for description, name in (("Morts de la jugada 1", shown(4)),
                                   ("Ferits de la jugada 1", shown(0)),
@@ -552,9 +617,21 @@ def case_accessibility(program, out):
             heard.wait_for(f"{description!r} to be announced as {name!r}",
                            "object:property-change:accessible-name",
                            description=description, name=name)
-        inserted = heard.wait_for("the games-won tally to change", "object:text-changed:insert",
-                                  name="Partides guanyades")
-        check(inserted[-1][5] == shown(1), f"the tally heard {inserted[-1][5]!r}")
+        heard.wait_for("the games-won tally to be announced",
+                       "object:property-change:accessible-name", name="Partides guanyades: 1")
+        news = game_over(WON, 1, (4, 0), 1, 0)
+        heard.wait_for("the end of the game as a notification", "object:state-changed:showing",
+                       name=news)
+        check(role(find(game, name=news)) == "notification", "the end of the game's role")
+        # The hidden code never went over the bus: no event carried it, and the code
+        # boxes offer no text to read.
+        carried = [e for e in heard.events if e[0].startswith("object:text-changed")
+                   and (e[1] == "password text" or code in str(e[5]))]
+        check(not carried, f"text events carried the code: {carried}")
+        for position in range(1, 5):
+            masked = find(game, name=f"Casella {position} del codi secret")
+            check("Text" not in pyatspi.listInterfaces(masked),
+                  f"code box {position} offers its text: {pyatspi.listInterfaces(masked)}")
         counts_label = find(game, role_name="label", description="Morts de la jugada 1")
         check(counts_label.name == shown(4), "a count label's name is not its text")
         faults += review(game)
@@ -563,6 +640,251 @@ def case_accessibility(program, out):
     check(not faults, "accessibility faults:\n  " + "\n  ".join(faults))
     key("Escape")
     program.expect_exit_zero()
+
+
+# ---------------------------------------------------------------- with the Orca screen reader
+
+HUMAN_PAUSE = 0.3  # seconds between the steps of a key chord, as a hand makes them
+
+
+def press(name):
+    """One key, pressed and released as a hand does."""
+    run("xdotool", "key", "--delay", "120", name)
+
+
+def chord(modifier, name):
+    """A key chord at a human pace: the modifier down, the key, the modifier up. Pressed
+    all at once, the focus may stay in the menu bar."""
+    run("xdotool", "keydown", modifier)
+    time.sleep(HUMAN_PAUSE)
+    run("xdotool", "key", "--delay", "120", name)
+    time.sleep(HUMAN_PAUSE)
+    run("xdotool", "keyup", modifier)
+
+
+def tap_alt():
+    """Alt alone, held a moment, as a hand presses it to reach the menu bar."""
+    run("xdotool", "keydown", "alt")
+    time.sleep(HUMAN_PAUSE)
+    run("xdotool", "keyup", "alt")
+
+
+def spoken_menu_step(game, keys, *path):
+    """menu_step at a human pace, for a desktop where a screen reader listens to the
+    keyboard too."""
+    for name in keys:
+        tap_alt() if name == "alt" else press(name)
+        time.sleep(HUMAN_PAUSE)
+    wait_for(f"{path[-1]} to take the focus", lambda: has(menu_item(game, *path), "focused"))
+
+
+class Listener:
+    """What Orca says in reply to each key, checked as the case goes."""
+
+    def __init__(self, orca, program):
+        self.orca = orca
+        self.program = program
+
+    def after(self, action, what, matches):
+        """Does `action`, then waits until Orca says something that `matches`. Returns
+        everything it said meanwhile, up to and including that, and where that is in
+        all it has said."""
+        since = self.orca.mark()
+        action()
+        found = self.orca.wait_for(what, matches, since)
+        return self.orca.said(since)[:found - since + 1], found
+
+    def type_digit(self, digit, then):
+        """Types `digit`: besides echoing the key, the first thing Orca says starts
+        with `then`. Returns where that is in all Orca has said."""
+        said, found = self.after(lambda: press(digit), repr(then),
+                                 lambda s: s.startswith(then))
+        check(all(s == digit for s in said[:-1]),
+              f"after {digit!r} Orca said {said[:-1]} before {said[-1]!r}")
+        return found
+
+    def box(self, at, row, position, news=None):
+        """Checks that what Orca said at `at` announces box `position` of row `row` by
+        its name (with `news` before it for a first box) as a text box, and that its
+        description follows."""
+        name = first_box_name(row, news) if news else box_name(row, position)
+        said = self.orca.said(at)[0]
+        check(said == f"{name} text.", f"the box was announced as {said!r}, not {name!r}")
+        description = (f"Xifra {position} de 4 de la jugada {row}, comptant des de "
+                       "l'esquerra; una sola entrada.")
+        following = self.orca.wait_for(repr(description), lambda s: s == description, at + 1)
+        check(following == at + 1, f"Orca said {self.orca.said(at)[:following - at]} "
+              f"between the name of box {position} of row {row} and its description")
+
+
+def close_solution(ear):
+    """Enter closes the solution's message box (held until the box has gone, see
+    hold_until), and Orca announces the game window again."""
+    since = ear.orca.mark()
+    hold_until("Return", lambda: ear.program.wait_gone(APPLICATION_TITLE))
+    ear.orca.wait_for("the game window again", lambda s: s == "Quilovanta frame.", since)
+    ear.orca.wait_quiet(0.7)
+
+
+def spoken_code(ear):
+    """"&Solució" by its access key: Orca reads the message box, code included. Enter
+    closes it, and Orca announces the game window and its focus again. Returns the
+    code."""
+    ear.orca.wait_quiet(0.5)
+    said, _ = ear.after(lambda: chord("alt", "s"), "the code",
+                        lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
+    check("alert QUILOV~1." in said, f"the solution is no alert: {said}")
+    code = said[-1][:4]
+    close_solution(ear)
+    return code
+
+
+def case_spoken_play(executable, out):
+    """Two games of two rows, won then lost, played with X key events while Debian's
+    Orca reads the window: what Orca says is read from its debug log. A blind player
+    hears each box, each scored row's counts in words, the reminder once per game, the
+    end of each game with no extra key, the tallies (0 included), the code from
+    "&Solució" and the check mark of the chosen number of rows."""
+    missing = orca_speech.missing_tools()
+    if missing:
+        raise Skipped(f"{', '.join(missing)} missing; scripts/setup --tests installs them")
+    work = os.path.join(out, "orca")  # its folders and the speech server's logs
+    log = os.path.join(out, "orca-debug.log")
+    with orca_speech.Orca(work, log) as orca, Program(executable) as program:
+        try:
+            spoken_games(orca, program)
+        finally:
+            transcript = os.path.join(out, "orca-transcript.txt")
+            with open(transcript, "w") as lines:
+                lines.write("\n".join(orca.said()) + "\n")
+            print(f"what Orca said is in {transcript}")
+        orca.wait_quiet(0.5)
+        chord("alt", "n")
+        program.expect_exit_zero()
+
+
+def hold_until(key_name, done):
+    """Presses a key and lets it go only once `done()` has happened. While a screen
+    reader listens to the keyboard, Qt holds each key event until the reader has seen
+    it; a release held for a window that the press has closed (the start window, the
+    solution's message box) is memory Qt never frees, which the sanitized build
+    reports. Let go after the window has gone, the release goes elsewhere."""
+    run("xdotool", "keydown", key_name)
+    try:
+        done()
+    finally:
+        run("xdotool", "keyup", key_name)
+
+
+def spoken_enter_game(program):
+    """enter_game, with Enter held until the start window has gone."""
+    start = program.window(START_TITLE)
+    activate(x_window(program.pid, START_TITLE))
+    wait_for("the focus on Entrar", lambda: has(button(start, "Entrar"), "focused"))
+    hold_until("Return", lambda: program.wait_gone(START_TITLE))
+    game = program.window(GAME_TITLE)
+    activate(x_window(program.pid, GAME_TITLE))
+    wait_for("the focus on INICI JOC", lambda: has(button(game, "INICI JOC"), "focused"))
+    return game
+
+
+def spoken_games(orca, program):
+    ear = Listener(orca, program)
+    game = spoken_enter_game(program)
+    orca.wait_quiet(0.5)
+
+    # Two rows a game, from the menu by the keyboard; reopened, the menu says the
+    # check mark of the chosen number (Orca's own words: its locale is English here).
+    spoken_menu_step(game, ["alt"], "Fitxer")
+    spoken_menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
+    spoken_menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
+    spoken_menu_step(game, ["Down"], "Joc", "Nº de jugades", "2")
+    press("Return")
+    wait_for("2 to bear the check mark",
+             lambda: has(menu_item(game, "Joc", "Nº de jugades", "2"), "checked"))
+    spoken_menu_step(game, ["alt"], "Fitxer")
+    spoken_menu_step(game, ["Right", "Down"], "Joc", "Nº de jugades")
+    spoken_menu_step(game, ["Right"], "Joc", "Nº de jugades", "1")
+    said, _ = ear.after(lambda: press("Down"), "the item 2", lambda s: s.startswith("2"))
+    check(re.fullmatch(r"2\b.*\bchecked\.?", said[-1]) and "not checked" not in said[-1],
+          f"the chosen item was announced as {said[-1]!r}")
+    press("Return")  # chosen again: it keeps its mark
+    activate(x_window(program.pid, GAME_TITLE))
+    wait_for("the focus on INICI JOC", lambda: has(button(game, "INICI JOC"), "focused"))
+    orca.wait_quiet(0.5)
+
+    won_games, lost_games = 0, 0
+    for number, (after_first, last) in enumerate(
+            ((lambda code: "".join(d for d in "123456789" if d not in code)[:3],
+              lambda code: code),
+             (lambda code: "".join(d for d in "987654321" if d not in code)[:3],
+              lambda code: code[::-1]))):
+        orca.wait_quiet(0.5)
+        start = orca.mark()
+        _, at = ear.after(lambda: chord("alt", "i"), "the first box of the game",
+                          lambda s: box_name(1, 1) in s)
+        ear.box(at, 1, 1, REMINDER)
+
+        # Alt with a letter that is no access key types nothing: the box keeps the
+        # focus, empty.
+        orca.wait_quiet(0.5)
+        chord("alt", "j")
+        orca.wait_quiet(0.5)
+        box = guess_box(game, 1, 1)
+        check(text(box) == "" and has(box, "focused"),
+              f"Alt+J typed {text(box)!r} into the first box, or took the focus")
+
+        ear.box(ear.type_digit("0", box_name(1, 2)), 1, 2)
+        code = spoken_code(ear)
+        guesses = ["0" + after_first(code), last(code)]
+        check(guesses[0] != code, "the first row would win")
+        for row, guess in enumerate(guesses, start=1):
+            for position in range(2 if row == 1 else 1, 5):
+                digit = guess[position - 1]
+                if position < 4:
+                    ear.box(ear.type_digit(digit, box_name(row, position + 1)), row,
+                            position + 1)
+                elif row == 1:
+                    # The row is scored: its counts in words are the first thing heard,
+                    # with the next row's first box.
+                    news = scored_row(1, *score(code, guess))
+                    ear.box(ear.type_digit(digit, first_box_name(2, news)), 2, 1, news)
+                else:
+                    # The end of the game, at once and with no other key.
+                    counts = score(code, guess)
+                    won = counts[0] == 4
+                    won_games, lost_games = won_games + won, lost_games + (not won)
+                    news = game_over(WON if won else LOST, 2, counts, won_games, lost_games)
+                    ear.after(lambda: press(digit), "the end of the game",
+                              lambda s: s == f"notification {news}")
+                    check(won == (number == 0), f"game {number + 1}: {news}")
+        game_said = orca.said(start)
+        heard = [s for s in game_said if REMINDER in s]
+        check(len(heard) == 1, f"the reminder was heard {len(heard)} times: {heard}")
+
+        if number == 0:
+            # The tallies, by the Tab key from "&Solució", which has the focus: "&Si",
+            # "&No", then each tally with its name and value, 0 included.
+            for name in ("Si push button.", "No push button.", "Partides guanyades: 1 text.",
+                         "Partides perdudes: 0 text."):
+                said, _ = ear.after(lambda: press("Tab"), name, lambda s: s == name)
+                check(not [s for s in said if "selected" in s],
+                      f"junk words on the way to {name!r}: {said}")
+            # The code from "&Solució" is the code the game was won with.
+            ear.after(lambda: press("Tab"), "Solució", lambda s: s == "Solució push button.")
+            said, _ = ear.after(lambda: press("Return"), "the code",
+                                lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
+            check(said[-1] == f"{code}.", f"Solució read {said[-1]!r}, not {code!r}")
+            close_solution(ear)
+            ear.after(lambda: press("Tab"), "Si", lambda s: s == "Si push button.")
+            press("Return")
+            wait_for("INICI JOC to be enabled again",
+                     lambda: has(button(game, "INICI JOC"), "enabled"))
+            orca.wait_quiet(0.5)
+    orca.wait_quiet(0.5)
+
+
+case_spoken_play.starts_its_own_programs = True
 
 
 def relative(accessible, window):
@@ -612,8 +934,8 @@ def capture_windows(executable, scale, out):
             "client": client_size(window),
             "menu": extents(find(game, role_name="menu bar"))[3],
             "controls": [relative(find(game, name=n), game)
-                         for n in ("INICI JOC", "Solució", "Casella 1 de la jugada 1",
-                                   "Partides perdudes")],
+                         for n in ("INICI JOC", "Solució",
+                                   first_box_name(1, REMINDER), "Partides perdudes: 0")],
             "shot": screenshot(window, os.path.join(out, f"game-scale-{scale:g}.png"))}
 
         dialog = open_about(program, game)
@@ -707,6 +1029,9 @@ def main():
         else:
             with Program(executable, getattr(case, "environment", None)) as program:
                 case(program, out)
+    except Skipped as reason:
+        print(f"SKIP {name}: {reason}")
+        return 77
     except StepFailed as failure:
         traceback.print_exc()
         log = os.environ.get("QUILOVANTA_E2E_LOG")

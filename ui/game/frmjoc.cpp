@@ -4,6 +4,8 @@
 #include "core/scoring.h"
 #include "core/secret_code.h"
 #include "ui/about/frmacercade.h"
+#include "ui/game/spoken.h"
+#include "ui/platform/announcer.h"
 #include "ui/platform/application.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
@@ -110,6 +112,7 @@ void FrmJoc::Form_Load() {
     loadState(state_, textView(won), textView(lost),
               [this] { source_ = services_.newSeededSource(); });
     c_.Lblrecordatori->hide();
+    nameTalliesByValue();
 }
 
 void FrmJoc::Cmdinici_Click() {
@@ -129,8 +132,7 @@ void FrmJoc::Cmdinici_Click() {
         c_.Label[k]->show();
     for (QLineEdit* codeBox : c_.Txtnum)
         codeBox->setEnabled(false);
-    box(1, 3)->setEnabled(true);
-    box(1, 3)->setFocus();
+    openWithNews(1, spoken::reminder());
 }
 
 void FrmJoc::Txtjugada1_Change(Number Index) {
@@ -180,6 +182,10 @@ void FrmJoc::rowChange(int row, Number Index) {
         box(row, Index)->setEnabled(true);
         box(row, Index)->setFocus();
         filled->setEnabled(false);
+        // The first box has given its news; the focus has left it, so the change of
+        // name is not read out.
+        if (filled == box(row, 3))
+            filled->setAccessibleName(spoken::guessBoxName(row, 1));
         return;
     }
 
@@ -200,10 +206,8 @@ void FrmJoc::rowChange(int row, Number Index) {
     // When the game goes on, the next row opens before the filled box closes, for the
     // same reason as above. When it ends, the box closes first and the focus goes
     // wherever that sends it.
-    if (outcome == Outcome::continua) {
-        box(row + 1, 3)->setEnabled(true);
-        box(row + 1, 3)->setFocus();
-    }
+    if (outcome == Outcome::continua)
+        openWithNews(row + 1, spoken::scoredRow(row, score.morts, score.ferits));
     filled->setEnabled(false);
 
     for (int i = 0; i < kBoxes; ++i)
@@ -224,8 +228,11 @@ void FrmJoc::rowChange(int row, Number Index) {
         showPanel(QStringLiteral("Otra vez sera..."));
         recordOutcome(state_, Outcome::perduda);
         c_.txtperdudes->setText(shown(state_.perdudes));
+        nameTalliesByValue();
         break;
     }
+    if (outcome != Outcome::continua)
+        announceGameOver(row);
 }
 
 void FrmJoc::comprueba() {
@@ -234,6 +241,7 @@ void FrmJoc::comprueba() {
     showPanel(QStringLiteral("El mejor"));
     recordOutcome(state_, Outcome::guanyada);
     c_.txtguanyades->setText(shown(state_.guanyades));
+    nameTalliesByValue();
     for (int i = 0; i < kBoxes; ++i)
         for (int row = 1; row <= kRows; ++row)
             box(row, i)->setEnabled(false);
@@ -245,6 +253,25 @@ void FrmJoc::showPanel(const QString& verdict) {
     c_.Cmdyes->show();
     c_.Cmdno->show();
     c_.Lblqualificacio->setText(verdict);
+}
+
+// Opens the first box of `row`, whose name carries `news` for as long as it waits for
+// its entry, and gives it the focus: the screen reader says the news first.
+void FrmJoc::openWithNews(int row, const QString& news) {
+    QLineEdit* const first = box(row, 3);
+    first->setAccessibleName(spoken::withNews(news, spoken::guessBoxName(row, 1)));
+    first->setEnabled(true);
+    first->setFocus();
+}
+
+void FrmJoc::nameTalliesByValue() {
+    c_.txtguanyades->setAccessibleName(spoken::wonTally(state_.guanyades));
+    c_.txtperdudes->setAccessibleName(spoken::lostTally(state_.perdudes));
+}
+
+void FrmJoc::announceGameOver(int row) {
+    c_.announcer->announce(spoken::gameOver(c_.Lblqualificacio->text(), row, state_.morts,
+                                            state_.ferits, state_.guanyades, state_.perdudes));
 }
 
 void FrmJoc::Cmdyes_Click() {
@@ -271,6 +298,7 @@ void FrmJoc::renacimiento() {
     c_.Frmqualificacio->hide();
     c_.Cmdyes->hide();
     c_.Cmdno->hide();
+    c_.announcer->silence();
     for (int i = 0; i < kBoxes; ++i) {
         for (int row = 1; row <= state_.jugades; ++row) {
             box(row, i)->setEnabled(true);

@@ -65,6 +65,11 @@ private:
     // Box `index` (0 rightmost .. 3 leftmost) of guess row `row` (1 to 10).
     QLineEdit* box(int row, int index) const;
     void setSettingsMenusEnabled(bool enabled);
+    // What a screen reader hears: the news the focus brings into a row's first box, the
+    // tallies' values and the end of a game (texts in ui/game/spoken.h).
+    void openWithNews(int row, const QString& news);
+    void nameTalliesByValue();
+    void announceGameOver(int row);
 
     quilovanta::Services& services_;
     quilovanta::GameState state_;

@@ -1,5 +1,9 @@
 #include "ui/game/frmjoc_layout.h"
 
+#include "ui/game/spoken.h"
+#include "ui/platform/accessible_role.h"
+#include "ui/platform/alt_keys.h"
+#include "ui/platform/announcer.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 
@@ -77,15 +81,19 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+// A text box; what a screen reader says of it is set apart, once its accessible object
+// may be built (see keepTextOffAccessibilityBus).
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
-                   Qt::Alignment alignment, const QString& accessibleName,
-                   const QString& description) {
+                   Qt::Alignment alignment) {
     auto* box = placed(new QLineEdit(parent), name, geometry, font);
     box->setAlignment(alignment);
     box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
-    box->setAccessibleName(accessibleName);
-    box->setAccessibleDescription(description);
     return box;
+}
+
+void describe(QWidget* control, const QString& accessibleName, const QString& description) {
+    control->setAccessibleName(accessibleName);
+    control->setAccessibleDescription(description);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title,
@@ -123,43 +131,45 @@ int boxLeft(int index) {
 FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
     FrmJocControls c;
     // What a screen reader says of the window and of the board that holds the controls.
-    client->window()->setAccessibleDescription(
-        "Finestra del joc: endevina les quatre xifres amagades");
-    client->setAccessibleName("Tauler de joc");
-    client->setAccessibleDescription("Codi amagat, jugades, resultat i comptadors de partides");
+    client->window()->setAccessibleDescription(spoken::windowDescription());
+    describe(client, spoken::boardName(), spoken::boardDescription());
     c.Cmdinici = makeButton(client, "Cmdinici", "&INICI JOC", rectFromTwips(2400, 360, 2295, 375),
-                            smallFont(), "Comença una partida nova");
+                            smallFont(), spoken::startButtonDescription());
+    // A tally box's accessible name says its value, which its text, empty at 0 and
+    // selected whole when the Tab key reaches it, would say less well.
     c.txtguanyades = makeBox(client, "txtguanyades", rectFromTwips(5520, 4560, 375, 375),
-                             smallFont(), Qt::AlignLeft, "Partides guanyades",
-                             "Nombre de partides guanyades des que s'ha obert la finestra");
+                             smallFont(), Qt::AlignLeft);
+    keepTextOffAccessibilityBus(c.txtguanyades);
+    describe(c.txtguanyades, spoken::wonTally(0), spoken::wonTallyDescription());
     c.txtperdudes = makeBox(client, "txtperdudes", rectFromTwips(6720, 4560, 375, 375), smallFont(),
-                            Qt::AlignLeft, "Partides perdudes",
-                            "Nombre de partides perdudes des que s'ha obert la finestra");
+                            Qt::AlignLeft);
+    keepTextOffAccessibilityBus(c.txtperdudes);
+    describe(c.txtperdudes, spoken::lostTally(0), spoken::lostTallyDescription());
     c.Label1 = makeLabel(client, "Label1", "Guanyades", rectFromTwips(5280, 4200, 975, 255),
-                         smallFont(), Qt::AlignLeft, "Títol del comptador de partides guanyades");
+                         smallFont(), Qt::AlignLeft, spoken::wonCaptionDescription());
     c.Label2 = makeLabel(client, "Label2", "Perdudes", rectFromTwips(6480, 4200, 735, 255),
-                         smallFont(), Qt::AlignLeft, "Títol del comptador de partides perdudes");
+                         smallFont(), Qt::AlignLeft, spoken::lostCaptionDescription());
 
     c.Frmsolucio =
         makeFrame(client, "Frmsolucio", "Solució...", rectFromTwips(5280, 3000, 2055, 975),
-                  "Grup del botó que mostra el codi secret");
+                  spoken::solutionFrameDescription());
     c.CmdSolucio =
         makeButton(c.Frmsolucio, "CmdSolucio", "&Solució", rectFromTwips(480, 360, 1095, 375),
-                   windowFont(), "Mostra el codi secret");
+                   windowFont(), spoken::solutionButtonDescription());
     c.Frmqualificacio =
         makeFrame(client, "Frmqualificacio", "Qualificació...", rectFromTwips(5280, 240, 2055, 975),
-                  "Grup amb el resultat de la partida acabada");
+                  spoken::verdictFrameDescription());
     c.Lblqualificacio = makeLabel(c.Frmqualificacio, "Lblqualificacio", QString(),
                                   rectFromTwips(240, 360, 1575, 375), windowFont(), Qt::AlignLeft,
-                                  "Resultat de la partida");
+                                  spoken::verdictDescription());
     c.Frmpartides =
         makeFrame(client, "Frmpartides", "Mes partides...", rectFromTwips(5280, 1560, 2055, 1095),
-                  "Pregunta si vols jugar una altra partida");
+                  spoken::questionFrameDescription());
     // The two buttons belong to the window and lie in front of the frame.
     c.Cmdyes = makeButton(client, "Cmdyes", "&Si", rectFromTwips(5640, 2040, 495, 375),
-                          windowFont(), "Juga una altra partida");
+                          windowFont(), spoken::yesButtonDescription());
     c.Cmdno = makeButton(client, "Cmdno", "&No", rectFromTwips(6600, 2040, 495, 375), windowFont(),
-                         "Surt del programa");
+                         spoken::noButtonDescription());
     c.Frmqualificacio->hide();
     c.Frmpartides->hide();
     c.Cmdyes->hide();
@@ -167,37 +177,35 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
 
     c.Label3 = makeLabel(client, "Label3", "    Morts                  Ferits",
                          rectFromTwips(2040, 4680, 2415, 255), windowFont(), Qt::AlignLeft,
-                         "Capçalera de les columnes de morts i ferits");
+                         spoken::columnsDescription());
     c.Lblrecordatori =
         makeLabel(client, "Lblrecordatori",
                   "               Recorda que els nombres que introdueixis no es poden repetir",
                   rectFromTwips(120, 5160, 7335, 375), windowFont(), Qt::AlignHCenter,
-                  "Recordatori: les xifres d'una jugada han de ser diferents");
+                  spoken::reminderDescription());
     setForeColour(c.Lblrecordatori, ferritsRed());
 
     for (int i = 0; i < kBoxes; ++i) {
         QLineEdit* box =
             makeBox(client, indexedName("Txtnum", i), rectFromTwips(boxLeft(i), 360, 375, 375),
-                    msSansSerif(13.5), Qt::AlignCenter,
-                    QStringLiteral("Casella %1 del codi secret").arg(positionFromLeft(i)),
-                    QStringLiteral("Xifra %1 de 4 del codi amagat, comptant des de l'esquerra; "
-                                   "es mostra com un asterisc")
-                        .arg(positionFromLeft(i)));
+                    msSansSerif(13.5), Qt::AlignCenter);
         box->setEchoMode(QLineEdit::Password);
         box->setStyle(codeBoxStyle);
+        // The hidden code never travels over the accessibility bus.
+        keepTextOffAccessibilityBus(box);
+        describe(box, spoken::codeBoxName(positionFromLeft(i)),
+                 spoken::codeBoxDescription(positionFromLeft(i)));
         c.Txtnum[i] = box;
     }
     for (int row = 1; row <= kRows; ++row) {
         for (int i = 0; i < kBoxes; ++i) {
-            QLineEdit* box = makeBox(
-                client, indexedName(QStringLiteral("Txtjugada%1").arg(row), i),
-                rectFromTwips(boxLeft(i), rowTop(row), 375, 375), smallFont(), Qt::AlignCenter,
-                QStringLiteral("Casella %1 de la jugada %2").arg(positionFromLeft(i)).arg(row),
-                QStringLiteral("Xifra %1 de 4 de la jugada %2, comptant des "
-                               "de l'esquerra; una sola entrada")
-                    .arg(positionFromLeft(i))
-                    .arg(row));
+            QLineEdit* box = makeBox(client, indexedName(QStringLiteral("Txtjugada%1").arg(row), i),
+                                     rectFromTwips(boxLeft(i), rowTop(row), 375, 375), smallFont(),
+                                     Qt::AlignCenter);
+            describe(box, spoken::guessBoxName(row, positionFromLeft(i)),
+                     spoken::guessBoxDescription(row, positionFromLeft(i)));
             keepEntryLegibleWhenDisabled(box);
+            refuseTypingWithAlt(box);
             box->hide();
             c.Txtjugada[row - 1][i] = box;
         }
@@ -206,17 +214,19 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
         const QString row = QString::number(k + 1);
         c.Label[k] = makeLabel(client, indexedName("Label", k), row,
                                rectFromTwips(120, rowTop(k + 1), 255, 255), windowFont(),
-                               Qt::AlignLeft, "Número de la jugada " + row);
+                               Qt::AlignLeft, spoken::rowNumberDescription(k + 1));
         c.Label[k]->hide();
         c.Lblmorts[k] = makeLabel(client, indexedName("Lblmorts", k), QString(),
                                   rectFromTwips(2160, rowTop(k + 1), 615, 255), windowFont(),
-                                  Qt::AlignHCenter, "Morts de la jugada " + row);
+                                  Qt::AlignHCenter, spoken::mortsDescription(k + 1));
         setForeColour(c.Lblmorts[k], desktopColour());
         c.Lblferits[k] = makeLabel(client, indexedName("Lblferits", k), QString(),
                                    rectFromTwips(3360, rowTop(k + 1), 855, 255), windowFont(),
-                                   Qt::AlignHCenter, "Ferits de la jugada " + row);
+                                   Qt::AlignHCenter, spoken::feritsDescription(k + 1));
         setForeColour(c.Lblferits[k], ferritsRed());
     }
+
+    c.announcer = new Announcer(client, spoken::announcerName(), spoken::announcerDescription());
 
     // Focus order: the button, the tallies, the code boxes, each row from its rightmost
     // box to its leftmost, then the solution and the panel's buttons.

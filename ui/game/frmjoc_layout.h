@@ -14,6 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace quilovanta {
+class Announcer;
+}
+
 namespace quilovanta::game {
 
 // The client area below the menu bar: 7605 x 5760 twips.
@@ -66,6 +70,9 @@ struct FrmJocControls {
     std::array<QLabel*, kRows> Label{};
     std::array<QLabel*, kRows> Lblmorts{};
     std::array<QLabel*, kRows> Lblferits{};
+    // Not a control of the design: it draws nothing and carries the news of a game's
+    // end to a screen reader.
+    Announcer* announcer = nullptr;
 };
 
 // Creates every control of the client area in its design state, children of `client`,

@@ -1,0 +1,34 @@
+#include "ui/platform/alt_keys.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace quilovanta {
+
+namespace {
+
+class AltTypingFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const bool withAlt = modifiers.testFlag(Qt::AltModifier);
+        const bool altGr = withAlt && modifiers.testFlag(Qt::ControlModifier);
+        if (withAlt && !altGr && !key->text().isEmpty())
+            return true; // taken here: the box types nothing
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void refuseTypingWithAlt(QLineEdit* box) {
+    box->installEventFilter(new AltTypingFilter(box)); // owned by the box
+}
+
+} // namespace quilovanta

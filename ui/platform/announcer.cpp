@@ -1,0 +1,34 @@
+#include "ui/platform/announcer.h"
+
+#include "ui/platform/accessible_role.h"
+
+namespace quilovanta {
+
+Announcer::Announcer(QWidget* parent, const QString& name, const QString& description)
+    : QWidget(parent), restingName_(name), restingDescription_(description) {
+    // The role first: setting the name builds the accessible object.
+    setAccessibleRole(this, QAccessible::Notification);
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    hide();
+}
+
+void Announcer::announce(const QString& news) {
+    hide();
+    setAccessibleName(news);
+    // A screen reader adds the description to the name unless the name holds it.
+    setAccessibleDescription(news);
+    show();
+}
+
+void Announcer::silence() {
+    hide();
+    setAccessibleName(restingName_);
+    setAccessibleDescription(restingDescription_);
+}
+
+} // namespace quilovanta
