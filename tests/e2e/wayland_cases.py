@@ -130,7 +130,7 @@ def case_play(executable, out):
               f"the code reads {code!r}")
         check(play_row(game, 1, code) == (shown(4), shown(0)), "a winning row's counts")
         wait_for("the verdict", lambda: verdict(game).name == WON)
-        check(tallies(game) == (shown(1), ""), f"tallies after a win: {tallies(game)}")
+        check(tallies(game) == (1, 0), f"tallies after a win: {tallies(game)}")
 
         act(button(game, "Si"))
         wait_for("the board to clear", lambda: showing_rows(game) == [])
@@ -145,7 +145,7 @@ def case_play(executable, out):
         losing = second[::-1]  # four different digits, none in its own place
         check(play_row(game, 1, losing) == (shown(0), shown(4)), "a losing row's counts")
         wait_for("the verdict", lambda: verdict(game).name == LOST)
-        check(tallies(game) == (shown(1), shown(1)), f"tallies after a loss: {tallies(game)}")
+        check(tallies(game) == (1, 1), f"tallies after a loss: {tallies(game)}")
         check(read_solution(program, game) == second, "the solution after the game")
 
         act(menu_item(game, "Ajuda", "Referent a..."))
