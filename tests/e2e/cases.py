@@ -12,14 +12,13 @@ import re
 import subprocess
 import sys
 import time
-import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import pyatspi
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, EventLog,
-                     Program, StepFailed, activate, check, click_centre, client_size,
+                     Program, Skipped, activate, check, click_centre, client_size,
                      close_from_title_bar, extents, find, find_all, focused, has, key, role,
-                     run, screenshot, text, type_text, wait_for, walk, x_window)
+                     run, run_case, screenshot, text, type_text, wait_for, walk, x_window)
 import orca_speech
 
 # Client areas at 96 dpi: the design's twips over 15.
@@ -30,10 +29,6 @@ ABOUT_SIZE = (382, 163)
 WON = "El mejor"
 LOST = "Otra vez sera..."
 REMINDER = "Recorda que els nombres que introdueixis no es poden repetir"
-
-
-class Skipped(Exception):
-    """A tool the case needs is not installed."""
 
 
 # ---------------------------------------------------------------- what a screen reader hears
@@ -1018,30 +1013,16 @@ def main():
         print(f"usage: cases.py {{{','.join(CASES)}}} PROGRAM OUTPUT_DIR", file=sys.stderr)
         return 2
     name, executable, out = sys.argv[1:]
-    os.makedirs(out, exist_ok=True)
-    if os.environ.get("QUILOVANTA_E2E_LOG"):
-        open(os.environ["QUILOVANTA_E2E_LOG"], "w").close()
-    began = time.monotonic()
     case = CASES[name]
-    try:
+
+    def body():
         if getattr(case, "starts_its_own_programs", False):
             case(executable, out)
         else:
             with Program(executable, getattr(case, "environment", None)) as program:
                 case(program, out)
-    except Skipped as reason:
-        print(f"SKIP {name}: {reason}")
-        return 77
-    except StepFailed as failure:
-        traceback.print_exc()
-        log = os.environ.get("QUILOVANTA_E2E_LOG")
-        if log and os.path.exists(log):
-            with open(log) as output:
-                print("--- the program's output\n" + output.read()[-4000:], file=sys.stderr)
-        print(f"FAIL {name}: {failure}", file=sys.stderr)
-        return 1
-    print(f"PASS {name} in {time.monotonic() - began:.1f} s")
-    return 0
+
+    return run_case(name, out, body)
 
 
 if __name__ == "__main__":

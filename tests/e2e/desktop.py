@@ -10,6 +10,7 @@ import re
 import subprocess
 import sys
 import time
+import traceback
 
 try:
     import gi
@@ -32,6 +33,10 @@ APPLICATION_TITLE = "QUILOV~1"
 
 class StepFailed(AssertionError):
     pass
+
+
+class Skipped(Exception):
+    """A case that cannot run here (a tool it needs is missing)."""
 
 
 def check(condition, message):
@@ -348,3 +353,27 @@ class EventLog:
             errors = "\n  ".join(self.errors[-5:])
             raise StepFailed(f"{failure}; the last events heard:\n  {recent}"
                              + (f"\nerrors:\n  {errors}" if errors else "")) from None
+
+
+def run_case(label, out, body):
+    """Runs one case's body and reports it: 0 when it passes, 1 when a step fails (with
+    the end of the program's output), 77 when it cannot run here."""
+    os.makedirs(out, exist_ok=True)
+    log = os.environ.get("QUILOVANTA_E2E_LOG")
+    if log:
+        open(log, "w").close()
+    began = time.monotonic()
+    try:
+        body()
+    except Skipped as reason:
+        print(f"SKIP {label}: {reason}")
+        return 77
+    except StepFailed as failure:
+        traceback.print_exc()
+        if log and os.path.exists(log):
+            with open(log) as output:
+                print("--- the program's output\n" + output.read()[-4000:], file=sys.stderr)
+        print(f"FAIL {label}: {failure}", file=sys.stderr)
+        return 1
+    print(f"PASS {label} in {time.monotonic() - began:.1f} s")
+    return 0

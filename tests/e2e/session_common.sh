@@ -4,7 +4,16 @@
 # order on the way out) and helpers to start the session and accessibility buses and
 # to run the command under a time limit.
 #
-# The caller sets $session and $timeout_seconds before sourcing it.
+# The caller sets $session and sources it with its own arguments in place: the
+# optional --timeout SECONDS is taken off them here ($timeout_seconds, default 240),
+# and what is left is the command to run.
+
+timeout_seconds=240
+if [[ "${1:-}" == --timeout ]]; then
+    timeout_seconds=$2
+    shift 2
+fi
+(($# > 0)) || { echo "usage: $0 [--timeout SECONDS] COMMAND [ARGS...]" >&2; exit 2; }
 
 launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd

@@ -10,14 +10,13 @@ exits 0 when the case passes, 1 when a step fails (with the step's message)."""
 import os
 import re
 import sys
-import time
-import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from cases import (LOST, WON, button, counts, guess_box, menu_item, showing_rows, shown,
                    tallies, verdict)
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, Program,
-                     StepFailed, check, find, find_all, has, role, text, wait_for)
+                     check, find, find_all, has, role, run_case, text,
+                     wait_for)
 
 # The desktop entry the windows belong to, found beside the program's sources.
 PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
@@ -189,22 +188,7 @@ def main():
     if os.environ.get("QT_QPA_PLATFORM") != "wayland" or "DISPLAY" in os.environ:
         print("wayland_cases.py runs inside wayland_session.sh", file=sys.stderr)
         return 2
-    os.makedirs(out, exist_ok=True)
-    if os.environ.get("QUILOVANTA_E2E_LOG"):
-        open(os.environ["QUILOVANTA_E2E_LOG"], "w").close()
-    began = time.monotonic()
-    try:
-        CASES[name](executable, out)
-    except StepFailed as failure:
-        traceback.print_exc()
-        log = os.environ.get("QUILOVANTA_E2E_LOG")
-        if log and os.path.exists(log):
-            with open(log) as output:
-                print("--- the program's output\n" + output.read()[-4000:], file=sys.stderr)
-        print(f"FAIL wayland_{name}: {failure}", file=sys.stderr)
-        return 1
-    print(f"PASS wayland_{name} in {time.monotonic() - began:.1f} s")
-    return 0
+    return run_case(f"wayland_{name}", out, lambda: CASES[name](executable, out))
 
 
 if __name__ == "__main__":

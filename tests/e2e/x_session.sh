@@ -13,13 +13,6 @@
 # 70 when the desktop could not be set up in three attempts.
 set -uo pipefail
 
-timeout_seconds=240
-if [[ "${1:-}" == --timeout ]]; then
-    timeout_seconds=$2
-    shift 2
-fi
-(($# > 0)) || { echo "usage: $0 [--timeout SECONDS] COMMAND [ARGS...]" >&2; exit 2; }
-
 session=x_session
 source "$(dirname "${BASH_SOURCE[0]}")/session_common.sh"
 require_tools Xvfb openbox xprop xwininfo xdotool wmctrl import convert compare

@@ -18,12 +18,7 @@ foreach(var BUILD_DIR STAGE_DIR CPACK LINTIAN DPKG_DEB PACKAGE_BINDIR VERSION PR
     endif()
 endforeach()
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/installed_checks.cmake")
 
 set(out_dir "${STAGE_DIR}/out")
 set(root "${STAGE_DIR}/root")
@@ -85,24 +80,6 @@ if(NOT PACKAGE_BINDIR STREQUAL "bin" AND EXISTS "${prefix}/bin")
     message(FATAL_ERROR "the package also installs into /usr/bin")
 endif()
 
-set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${prefix}/${PACKAGE_BINDIR}/quilovanta"
-                WORKING_DIRECTORY "${elsewhere}"
-                TIMEOUT 2
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result MATCHES "timeout")
-    message(FATAL_ERROR "the packaged program ended within two seconds (${result}):\n${out}")
-endif()
-
-# The probe goes beside the packaged program only for this check.
-run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
-    --component "${PROBE_COMPONENT}")
-execute_process(COMMAND "${prefix}/${PACKAGE_BINDIR}/quilovanta_help_location_probe" "${prefix}"
-                WORKING_DIRECTORY "${elsewhere}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the packaged help was not found from /usr/${PACKAGE_BINDIR} "
-                        "(${result}):\n${out}")
-endif()
+check_program_runs_and_finds_help("${prefix}" "${PACKAGE_BINDIR}" "${elsewhere}" packaged)
 
 file(REMOVE_RECURSE "${STAGE_DIR}")

@@ -16,12 +16,7 @@ foreach(var BUILD_DIR STAGE_DIR HELP_SOURCE APP_ID BINDIR ICON_SIZES PROBE_COMPO
     endif()
 endforeach()
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/installed_checks.cmake")
 
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 set(root "${STAGE_DIR}/root")
@@ -72,25 +67,6 @@ if(APPSTREAMCLI)
     run("${APPSTREAMCLI}" validate-tree --no-net --strict "${root}")
 endif()
 
-# The program takes nothing from its command line and opens its start window; it must
-# still be up when the timeout ends it.
-set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${prefix}/${BINDIR}/quilovanta"
-                WORKING_DIRECTORY "${elsewhere}"
-                TIMEOUT 2
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result MATCHES "timeout")
-    message(FATAL_ERROR "the installed program ended within two seconds (${result}):\n${out}")
-endif()
-
-# The probe is installed into the same prefix only for this check.
-run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
-    --component "${PROBE_COMPONENT}")
-execute_process(COMMAND "${prefix}/${BINDIR}/quilovanta_help_location_probe" "${prefix}"
-                WORKING_DIRECTORY "${elsewhere}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the installed help was not found from ${prefix}/${BINDIR} (${result}):\n${out}")
-endif()
+check_program_runs_and_finds_help("${prefix}" "${BINDIR}" "${elsewhere}" installed)
 
 file(REMOVE_RECURSE "${STAGE_DIR}")
