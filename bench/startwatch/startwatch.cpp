@@ -28,6 +28,7 @@
 //   dirty   Private_Dirty from smaps_rollup: the pages the process wrote itself (heap,
 //           relocated data), whatever else runs.
 
+#include "bench/common/child.h"
 #include "bench/common/proc_fields.h"
 #include "bench/common/stats.h"
 
@@ -291,83 +292,12 @@ double cpuTicksMs(pid_t pid) {
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A started child that is killed and reaped whatever happens to the run.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const std::string& logPath, Platform platform) {
-        // Made before fork(): the child only execs.
-        std::vector<char*> argv;
-        for (const auto& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        pid_ = fork();
-        if (pid_ < 0)
-            throw std::runtime_error("fork failed");
-        if (pid_ == 0) {
-            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            const int null = open("/dev/null", O_RDONLY);
-            if (log >= 0) {
-                dup2(log, STDOUT_FILENO);
-                dup2(log, STDERR_FILENO);
-                close(log);
-            }
-            if (null >= 0) {
-                dup2(null, STDIN_FILENO);
-                close(null);
-            }
-            setenv("QT_QPA_PLATFORM", platform == Platform::wayland ? "wayland" : "xcb", 1);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() {
-        if (pid_ > 0)
-            killAndReap();
-    }
+using bench::Child;
 
-    pid_t pid() const { return pid_; }
-
-    bool exited() {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return true;
-        }
-        return false;
-    }
-
-    // Returns the child's whole CPU time in ms, every thread included. Gently: SIGTERM,
-    // and SIGKILL only if it is still there after a minute.
-    double killAndReap(bool gently = false) {
-        int status = 0;
-        rusage usage{};
-        if (gently) {
-            kill(pid_, SIGTERM);
-            for (int i = 0; i < 600; ++i) {
-                if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
-                    pid_ = -1;
-                    return cpuMs(usage);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        }
-        kill(pid_, SIGKILL);
-        while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return cpuMs(usage);
-    }
-
-private:
-    static double cpuMs(const rusage& usage) {
-        auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-        return ms(usage.ru_utime) + ms(usage.ru_stime);
-    }
-
-    pid_t pid_ = -1;
-};
+// The programs started draw on the platform they are run for.
+std::vector<std::string> environmentFor(Platform platform) {
+    return {platform == Platform::wayland ? "QT_QPA_PLATFORM=wayland" : "QT_QPA_PLATFORM=xcb"};
+}
 
 // After the map: lets the program settle, as a user would look at it, calling `drain`
 // now and then to keep what the watcher is told short; then reads what the program
@@ -398,7 +328,7 @@ RunResult runOnX11(const Display& display, const Program& program, const Options
     display.drain();
 
     const auto start = Clock::now();
-    Child child(program.argv, options.logPath, Platform::x11);
+    Child child(program.argv, options.logPath, environmentFor(Platform::x11));
     const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
 
     std::set<xcb_window_t> frames; // frames a window manager put the child's windows in
@@ -472,7 +402,7 @@ RunResult runOnWayland(ProtocolLog& log, const Program& program, const Options& 
     log.drain();
 
     const auto start = Clock::now();
-    Child child(program.argv, options.logPath, Platform::wayland);
+    Child child(program.argv, options.logPath, environmentFor(Platform::wayland));
     const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
 
     std::string client;               // the child's connection, from its first request
