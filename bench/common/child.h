@@ -13,20 +13,24 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace bench {
 
 class Child {
 public:
-    // Starts args[0] with the rest as its arguments; its output goes to `logPath`.
-    Child(const std::vector<std::string>& args, const std::string& logPath) {
+    // Starts args[0] with the rest as its arguments, in this process's environment with
+    // the "NAME=value" entries of `environment` set over it; its output goes to `logPath`.
+    Child(const std::vector<std::string>& args, const std::string& logPath,
+          const std::vector<std::string>& environment = {}) {
         // Made before fork(): the child only execs.
-        std::vector<char*> argv;
-        for (const auto& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
+        const std::vector<std::string> env = merged(environment);
+        const std::vector<char*> argv = pointers(args);
+        const std::vector<char*> envp = pointers(env);
         pid_ = fork();
         if (pid_ < 0)
             throw std::runtime_error("fork failed");
@@ -42,7 +46,7 @@ public:
                 dup2(null, STDIN_FILENO);
                 close(null);
             }
-            execv(argv[0], argv.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
     }
@@ -87,6 +91,31 @@ public:
     }
 
 private:
+    // The argv or envp of `strings`, which must outlive it.
+    static std::vector<char*> pointers(const std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (const auto& s : strings)
+            list.push_back(const_cast<char*>(s.c_str()));
+        list.push_back(nullptr);
+        return list;
+    }
+
+    // This process's environment without the names `over` sets, then `over`.
+    static std::vector<std::string> merged(const std::vector<std::string>& over) {
+        const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string_view name = nameOf(*entry);
+            bool replaced = false;
+            for (const auto& o : over)
+                replaced = replaced || nameOf(o) == name;
+            if (!replaced)
+                env.emplace_back(*entry);
+        }
+        env.insert(env.end(), over.begin(), over.end());
+        return env;
+    }
+
     static double cpuMs(const rusage& usage) {
         auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
         return ms(usage.ru_utime) + ms(usage.ru_stime);

@@ -123,4 +123,19 @@ private:
     std::vector<Row> rows_;
 };
 
+// Under the table: the programs with failed runs, how many, and where the reasons are
+// (`seeWhere`, e.g. "the log"). Returns the failed runs of all programs.
+inline int printFailures(std::FILE* out, const std::vector<std::string>& programs,
+                         const std::vector<int>& failures, const char* seeWhere) {
+    int failed = 0;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        if (failures[p]) {
+            std::fprintf(out, "  %s: %d run(s) failed (see %s)\n", programs[p].c_str(), failures[p],
+                         seeWhere);
+            failed += failures[p];
+        }
+    }
+    return failed;
+}
+
 } // namespace bench

@@ -19,7 +19,10 @@
 // program's median with a 95 % interval.
 
 #include "bench/common/child.h"
+#include "bench/common/clock.h"
+#include "bench/common/command_line.h"
 #include "bench/common/stats.h"
+#include "bench/common/xcb.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -28,37 +31,20 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC on Linux
-
-double msBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
-    return {reply, &std::free};
-}
-
-struct XcbDisconnect {
-    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
-};
+using bench::Clock;
+using bench::msBetween;
+using bench::owned;
 
 // Key symbols used (X11/keysymdef.h).
 namespace sym {
@@ -80,36 +66,23 @@ class RunFailed : public std::runtime_error {
 class Desktop {
 public:
     Desktop() {
-        int screenNumber = 0;
-        conn_.reset(xcb_connect(nullptr, &screenNumber));
-        if (xcb_connection_has_error(conn_.get()))
-            throw std::runtime_error("cannot connect to the X display (is DISPLAY set?)");
+        const xcb_screen_t* screen = nullptr;
+        conn_ = bench::connectToDisplay(1, screen);
         xcb_connection_t* c = conn_.get();
-        auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screenNumber; ++i)
-            xcb_screen_next(&it);
-        root_ = it.data->root;
-        rootWidth_ = it.data->width_in_pixels;
-        rootHeight_ = it.data->height_in_pixels;
-
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        if (owned(xcb_request_check(
-                c, xcb_change_window_attributes_checked(c, root_, XCB_CW_EVENT_MASK, &mask))))
-            throw std::runtime_error("cannot watch the root window");
+        root_ = screen->root;
+        rootWidth_ = screen->width_in_pixels;
+        rootHeight_ = screen->height_in_pixels;
+        bench::watchRoot(c, root_);
 
         const auto* test = xcb_get_extension_data(c, &xcb_test_id);
         if (!test || !test->present)
             throw std::runtime_error("the X server has no XTEST extension");
-        const auto* damage = xcb_get_extension_data(c, &xcb_damage_id);
-        if (!damage || !damage->present)
-            throw std::runtime_error("the X server has no DAMAGE extension");
-        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-        owned(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+        damageEvent_ = bench::useDamage(c);
         // Every drawing request anywhere on the screen, one event each.
         xcb_damage_create(c, xcb_generate_id(c), root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
 
-        wmProtocols_ = atom("WM_PROTOCOLS");
-        wmDeleteWindow_ = atom("WM_DELETE_WINDOW");
+        wmProtocols_ = bench::internAtom(c, "WM_PROTOCOLS");
+        wmDeleteWindow_ = bench::internAtom(c, "WM_DELETE_WINDOW");
         readKeyboard();
         xcb_flush(c);
     }
@@ -189,15 +162,6 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name) const {
-        xcb_connection_t* c = conn_.get();
-        auto reply = owned(xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-        if (!reply)
-            throw std::runtime_error(std::string("cannot intern ") + name);
-        return reply->atom;
-    }
-
     void readKeyboard() {
         xcb_connection_t* c = conn_.get();
         const xcb_setup_t* setup = xcb_get_setup(c);
@@ -259,7 +223,7 @@ private:
         }
     }
 
-    std::unique_ptr<xcb_connection_t, XcbDisconnect> conn_;
+    bench::Connection conn_;
     xcb_window_t root_ = 0;
     int rootWidth_ = 0, rootHeight_ = 0;
     uint8_t damageEvent_ = 0;
@@ -272,7 +236,7 @@ private:
 };
 
 struct Options {
-    std::vector<std::pair<std::string, std::vector<std::string>>> programs; // label, argv
+    std::vector<bench::LabelledProgram> programs;
     int runs = 10;
     int warmup = 1;
     double gapMs = 150;   // a burst of painting ends at a gap this long
@@ -461,70 +425,38 @@ private:
     xcb_window_t game_ = 0;
 };
 
-[[noreturn]] void usage(const char* why) {
-    std::fprintf(stderr,
-                 "interact: %s\n"
-                 "usage: interact --prog 'LABEL=PATH [ARG...]' [--prog ...] [--runs N]\n"
-                 "                [--warmup N] [--gap-ms MS] [--pause-ms MS] [--timeout-ms MS]\n"
-                 "                [--csv FILE] [--log FILE]\n"
-                 "Each program is the game (or a build of it). The first is the baseline of\n"
-                 "the ratios. DISPLAY names the server; a window manager must be running.\n",
-                 why);
-    std::exit(2);
-}
-
-double toNumber(const std::string& text, const char* what) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-        usage((std::string("bad number for ") + what).c_str());
-    return value;
-}
-
 Options parse(int argc, char* argv[]) {
+    bench::CommandLine line(
+        argc, argv, "interact",
+        "usage: interact --prog 'LABEL=PATH [ARG...]' [--prog ...] [--runs N]\n"
+        "                [--warmup N] [--gap-ms MS] [--pause-ms MS] [--timeout-ms MS]\n"
+        "                [--csv FILE] [--log FILE]\n"
+        "Each program is the game (or a build of it). The first is the baseline of\n"
+        "the ratios. DISPLAY names the server; a window manager must be running.\n");
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc)
-                usage(("missing value after " + arg).c_str());
-            return argv[++i];
-        };
+    while (line.next()) {
+        const std::string& arg = line.option();
         if (arg == "--prog") {
-            const std::string entry = value();
-            const auto eq = entry.find('=');
-            if (eq == std::string::npos || eq == 0)
-                usage("--prog takes LABEL=PATH");
-            std::vector<std::string> words;
-            std::istringstream in(entry.substr(eq + 1));
-            for (std::string word; in >> word;)
-                words.push_back(word);
-            if (words.empty())
-                usage("--prog takes LABEL=PATH");
-            o.programs.emplace_back(entry.substr(0, eq), std::move(words));
+            o.programs.push_back(line.program());
         } else if (arg == "--runs") {
-            o.runs = static_cast<int>(toNumber(value(), "--runs"));
+            o.runs = static_cast<int>(line.number<double>());
         } else if (arg == "--warmup") {
-            o.warmup = static_cast<int>(toNumber(value(), "--warmup"));
+            o.warmup = static_cast<int>(line.number<double>());
         } else if (arg == "--gap-ms") {
-            o.gapMs = toNumber(value(), "--gap-ms");
+            o.gapMs = line.number<double>();
         } else if (arg == "--pause-ms") {
-            o.pauseMs = toNumber(value(), "--pause-ms");
+            o.pauseMs = line.number<double>();
         } else if (arg == "--timeout-ms") {
-            o.timeoutMs = toNumber(value(), "--timeout-ms");
+            o.timeoutMs = line.number<double>();
         } else if (arg == "--csv") {
-            o.csvPath = value();
+            o.csvPath = line.value();
         } else if (arg == "--log") {
-            o.logPath = value();
+            o.logPath = line.value();
         } else {
-            usage(("unknown argument " + arg).c_str());
+            line.fail("unknown argument " + arg);
         }
     }
-    if (o.programs.empty() || o.runs < 1)
-        usage("need at least one --prog and one run");
-    for (const auto& p : o.programs)
-        if (access(p.second.front().c_str(), X_OK) != 0)
-            usage(("not an executable: " + p.second.front()).c_str());
+    line.requireProgramsAndRuns(o.programs, o.runs);
     return o;
 }
 
@@ -589,7 +521,7 @@ int main(int argc, char* argv[]) {
         // The session's order, not the map's.
         std::vector<std::string> labels;
         for (const auto& p : options.programs)
-            labels.push_back(p.first);
+            labels.push_back(p.label);
         bench::Table table(labels);
         for (const std::string& action : order) {
             const auto rowOf = [&](auto& perProgram) {
@@ -608,14 +540,7 @@ int main(int argc, char* argv[]) {
                     "paint burst (a %.0f ms gap ends it)\n",
                     options.runs, options.warmup, options.gapMs);
         table.print(stdout);
-        int failed = 0;
-        for (std::size_t p = 0; p < n; ++p) {
-            if (failures[p]) {
-                std::printf("  %s: %d run(s) failed (see stderr)\n", labels[p].c_str(),
-                            failures[p]);
-                failed += failures[p];
-            }
-        }
+        const int failed = bench::printFailures(stdout, labels, failures, "stderr");
         return failed ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "interact: %s\n", e.what());

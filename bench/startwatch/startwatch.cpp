@@ -28,8 +28,12 @@
 //   dirty   Private_Dirty from smaps_rollup: the pages the process wrote itself (heap,
 //           relocated data), whatever else runs.
 
+#include "bench/common/child.h"
+#include "bench/common/clock.h"
+#include "bench/common/command_line.h"
 #include "bench/common/proc_fields.h"
 #include "bench/common/stats.h"
+#include "bench/common/xcb.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -37,19 +41,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -60,11 +59,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC on Linux
-
-double msBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
+using bench::Clock;
+using bench::msBetween;
+using bench::owned;
 
 enum class Platform { x11, wayland };
 
@@ -100,62 +97,19 @@ struct RunResult {
     double dirtyKb = 0;
 };
 
-// The display connection, closed however the program leaves.
-struct XcbDisconnect {
-    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
-};
-using Connection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
-
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
-    return {reply, &std::free};
-}
-
+// The X server, as the watcher sees it.
 class Display {
 public:
     Display() {
-        int screenNumber = 0;
-        // A busy server may turn a connection away now and then: try a few times.
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            conn_.reset(xcb_connect(nullptr, &screenNumber));
-            if (!xcb_connection_has_error(conn_.get()))
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        if (xcb_connection_has_error(conn_.get()))
-            throw std::runtime_error("cannot connect to the X display (is DISPLAY set?)");
+        const xcb_screen_t* screen = nullptr;
+        conn_ = bench::connectToDisplay(10, screen);
         // The programs started must not inherit the watcher's connection.
         fcntl(fd(), F_SETFD, FD_CLOEXEC);
-        auto it = xcb_setup_roots_iterator(xcb_get_setup(conn_.get()));
-        for (int i = 0; i < screenNumber; ++i)
-            xcb_screen_next(&it);
-        root_ = it.data->root;
-
-        // Notify, not redirect: a window manager may hold the redirect at the same time.
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        auto err = owned(xcb_request_check(
-            conn_.get(),
-            xcb_change_window_attributes_checked(conn_.get(), root_, XCB_CW_EVENT_MASK, &mask)));
-        if (err)
-            throw std::runtime_error("cannot watch the root window");
-
+        root_ = screen->root;
+        bench::watchRoot(conn_.get(), root_);
         // The DAMAGE extension reports the first paint into the program's window.
-        const xcb_query_extension_reply_t* damage =
-            xcb_get_extension_data(conn_.get(), &xcb_damage_id);
-        if (!damage || !damage->present)
-            throw std::runtime_error("the X server has no DAMAGE extension");
-        damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-        auto version = owned(xcb_damage_query_version_reply(
-            conn_.get(), xcb_damage_query_version(conn_.get(), 1, 1), nullptr));
-        if (!version)
-            throw std::runtime_error("cannot use the DAMAGE extension");
-
-        const char* name = "_NET_WM_PID";
-        auto atom = owned(xcb_intern_atom_reply(
-            conn_.get(), xcb_intern_atom(conn_.get(), 0, std::strlen(name), name), nullptr));
-        if (!atom)
-            throw std::runtime_error("cannot intern _NET_WM_PID");
-        netWmPid_ = atom->atom;
+        damageNotify_ = bench::useDamage(conn_.get());
+        netWmPid_ = bench::internAtom(conn_.get(), "_NET_WM_PID");
     }
 
     xcb_connection_t* get() const { return conn_.get(); }
@@ -190,7 +144,7 @@ public:
     }
 
 private:
-    Connection conn_;
+    bench::Connection conn_;
     xcb_window_t root_ = 0;
     xcb_atom_t netWmPid_ = 0;
     uint8_t damageNotify_ = 0;
@@ -291,83 +245,12 @@ double cpuTicksMs(pid_t pid) {
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A started child that is killed and reaped whatever happens to the run.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const std::string& logPath, Platform platform) {
-        // Made before fork(): the child only execs.
-        std::vector<char*> argv;
-        for (const auto& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        pid_ = fork();
-        if (pid_ < 0)
-            throw std::runtime_error("fork failed");
-        if (pid_ == 0) {
-            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            const int null = open("/dev/null", O_RDONLY);
-            if (log >= 0) {
-                dup2(log, STDOUT_FILENO);
-                dup2(log, STDERR_FILENO);
-                close(log);
-            }
-            if (null >= 0) {
-                dup2(null, STDIN_FILENO);
-                close(null);
-            }
-            setenv("QT_QPA_PLATFORM", platform == Platform::wayland ? "wayland" : "xcb", 1);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() {
-        if (pid_ > 0)
-            killAndReap();
-    }
+using bench::Child;
 
-    pid_t pid() const { return pid_; }
-
-    bool exited() {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return true;
-        }
-        return false;
-    }
-
-    // Returns the child's whole CPU time in ms, every thread included. Gently: SIGTERM,
-    // and SIGKILL only if it is still there after a minute.
-    double killAndReap(bool gently = false) {
-        int status = 0;
-        rusage usage{};
-        if (gently) {
-            kill(pid_, SIGTERM);
-            for (int i = 0; i < 600; ++i) {
-                if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
-                    pid_ = -1;
-                    return cpuMs(usage);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        }
-        kill(pid_, SIGKILL);
-        while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return cpuMs(usage);
-    }
-
-private:
-    static double cpuMs(const rusage& usage) {
-        auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-        return ms(usage.ru_utime) + ms(usage.ru_stime);
-    }
-
-    pid_t pid_ = -1;
-};
+// The programs started draw on the platform they are run for.
+std::vector<std::string> environmentFor(Platform platform) {
+    return {platform == Platform::wayland ? "QT_QPA_PLATFORM=wayland" : "QT_QPA_PLATFORM=xcb"};
+}
 
 // After the map: lets the program settle, as a user would look at it, calling `drain`
 // now and then to keep what the watcher is told short; then reads what the program
@@ -398,7 +281,7 @@ RunResult runOnX11(const Display& display, const Program& program, const Options
     display.drain();
 
     const auto start = Clock::now();
-    Child child(program.argv, options.logPath, Platform::x11);
+    Child child(program.argv, options.logPath, environmentFor(Platform::x11));
     const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
 
     std::set<xcb_window_t> frames; // frames a window manager put the child's windows in
@@ -472,7 +355,7 @@ RunResult runOnWayland(ProtocolLog& log, const Program& program, const Options& 
     log.drain();
 
     const auto start = Clock::now();
-    Child child(program.argv, options.logPath, Platform::wayland);
+    Child child(program.argv, options.logPath, environmentFor(Platform::wayland));
     const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
 
     std::string client;               // the child's connection, from its first request
@@ -523,82 +406,51 @@ RunResult runOnWayland(ProtocolLog& log, const Program& program, const Options& 
     return result;
 }
 
-[[noreturn]] void usage(const char* why) {
-    std::fprintf(stderr,
-                 "startwatch: %s\n"
-                 "usage: startwatch --prog 'LABEL=PATH [ARG...]' [--prog ...]\n"
-                 "                  [--runs N] [--warmup N] [--settle-ms MS] [--timeout-ms MS]\n"
-                 "                  [--pause-ms MS] [--csv FILE] [--log FILE] [--title TEXT]\n"
-                 "                  [--stop-gently] [--platform x11|wayland]\n"
-                 "The first program is the baseline of the ratios. --platform applies to the\n"
-                 "programs after it (x11 first): DISPLAY names the X server, WAYLAND_DISPLAY\n"
-                 "a weston started with --debug.\n",
-                 why);
-    std::exit(2);
-}
-
-int toInt(const std::string& text, const char* what) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-        usage((std::string("bad number for ") + what).c_str());
-    return value;
-}
-
 Options parse(int argc, char* argv[]) {
+    bench::CommandLine line(
+        argc, argv, "startwatch",
+        "usage: startwatch --prog 'LABEL=PATH [ARG...]' [--prog ...]\n"
+        "                  [--runs N] [--warmup N] [--settle-ms MS] [--timeout-ms MS]\n"
+        "                  [--pause-ms MS] [--csv FILE] [--log FILE] [--title TEXT]\n"
+        "                  [--stop-gently] [--platform x11|wayland]\n"
+        "The first program is the baseline of the ratios. --platform applies to the\n"
+        "programs after it (x11 first): DISPLAY names the X server, WAYLAND_DISPLAY\n"
+        "a weston started with --debug.\n");
     Options o;
     Platform platform = Platform::x11;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc)
-                usage(("missing value after " + arg).c_str());
-            return argv[++i];
-        };
+    while (line.next()) {
+        const std::string& arg = line.option();
         if (arg == "--prog") {
-            const std::string entry = value();
-            const auto eq = entry.find('=');
-            if (eq == std::string::npos || eq == 0)
-                usage("--prog takes LABEL=PATH");
-            Program program{entry.substr(0, eq), {}, platform};
-            std::istringstream words(entry.substr(eq + 1));
-            for (std::string word; words >> word;)
-                program.argv.push_back(word);
-            if (program.argv.empty())
-                usage("--prog takes LABEL=PATH");
-            o.programs.push_back(std::move(program));
+            auto [label, words] = line.program();
+            o.programs.push_back({std::move(label), std::move(words), platform});
         } else if (arg == "--runs") {
-            o.runs = toInt(value(), "--runs");
+            o.runs = line.number<int>();
         } else if (arg == "--warmup") {
-            o.warmup = toInt(value(), "--warmup");
+            o.warmup = line.number<int>();
         } else if (arg == "--settle-ms") {
-            o.settleMs = toInt(value(), "--settle-ms");
+            o.settleMs = line.number<int>();
         } else if (arg == "--timeout-ms") {
-            o.timeoutMs = toInt(value(), "--timeout-ms");
+            o.timeoutMs = line.number<int>();
         } else if (arg == "--pause-ms") {
-            o.pauseMs = toInt(value(), "--pause-ms");
+            o.pauseMs = line.number<int>();
         } else if (arg == "--csv") {
-            o.csvPath = value();
+            o.csvPath = line.value();
         } else if (arg == "--log") {
-            o.logPath = value();
+            o.logPath = line.value();
         } else if (arg == "--stop-gently") {
             o.stopGently = true;
         } else if (arg == "--title") {
-            o.title = value();
+            o.title = line.value();
         } else if (arg == "--platform") {
-            const std::string name = value();
+            const std::string name = line.value();
             if (name != "x11" && name != "wayland")
-                usage("--platform takes x11 or wayland");
+                line.fail("--platform takes x11 or wayland");
             platform = name == "wayland" ? Platform::wayland : Platform::x11;
         } else {
-            usage(("unknown argument " + arg).c_str());
+            line.fail("unknown argument " + arg);
         }
     }
-    if (o.programs.empty() || o.runs < 1)
-        usage("need at least one --prog and one run");
-    for (const auto& p : o.programs)
-        if (access(p.argv[0].c_str(), X_OK) != 0)
-            usage(("not an executable: " + p.argv[0]).c_str());
+    line.requireProgramsAndRuns(o.programs, o.runs);
     return o;
 }
 
@@ -687,14 +539,7 @@ int main(int argc, char* argv[]) {
                     "settle %d ms\n",
                     options.runs, options.warmup, options.settleMs);
         table.print(stdout);
-        int failed = 0;
-        for (std::size_t p = 0; p < n; ++p) {
-            if (failures[p]) {
-                std::printf("  %s: %d run(s) failed (see the log)\n", labels[p].c_str(),
-                            failures[p]);
-                failed += failures[p];
-            }
-        }
+        const int failed = bench::printFailures(stdout, labels, failures, "the log");
         return failed ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startwatch: %s\n", e.what());
