@@ -61,21 +61,13 @@ expect_field(Recommends "(^|, )qt6-wayland(,|$)")
 
 run("${DPKG_DEB}" --extract "${packages}" "${root}")
 set(prefix "${root}/usr")
-foreach(file IN ITEMS
-        ${PACKAGE_BINDIR}/quilovanta
-        share/quilovanta/help/ajuda.html
-        share/man/man6/quilovanta.6.gz
-        share/man/ca/man6/quilovanta.6.gz
-        share/doc/quilovanta/copyright
-        share/doc/quilovanta/changelog.Debian.gz)
-    if(NOT EXISTS "${prefix}/${file}")
-        message(FATAL_ERROR "not in the package: /usr/${file}")
-    endif()
-endforeach()
-file(GLOB programs RELATIVE "${prefix}/${PACKAGE_BINDIR}" "${prefix}/${PACKAGE_BINDIR}/*")
-if(NOT programs STREQUAL "quilovanta")
-    message(FATAL_ERROR "/usr/${PACKAGE_BINDIR} holds ${programs}, not only quilovanta")
-endif()
+expect_program_alone("${prefix}" "${PACKAGE_BINDIR}" "in the package"
+    ${PACKAGE_BINDIR}/quilovanta
+    share/quilovanta/help/ajuda.html
+    share/man/man6/quilovanta.6.gz
+    share/man/ca/man6/quilovanta.6.gz
+    share/doc/quilovanta/copyright
+    share/doc/quilovanta/changelog.Debian.gz)
 if(NOT PACKAGE_BINDIR STREQUAL "bin" AND EXISTS "${prefix}/bin")
     message(FATAL_ERROR "the package also installs into /usr/bin")
 endif()

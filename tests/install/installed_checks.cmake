@@ -7,6 +7,21 @@ function(run)
     endif()
 endfunction()
 
+# expect_program_alone(PREFIX BINDIR WHERE FILE...): every FILE, relative to PREFIX,
+# exists, and PREFIX/BINDIR holds the program and nothing else. WHERE names the tree in
+# messages ("installed", "in the package").
+function(expect_program_alone prefix bindir where)
+    foreach(file IN LISTS ARGN)
+        if(NOT EXISTS "${prefix}/${file}")
+            message(FATAL_ERROR "not ${where}: ${prefix}/${file}")
+        endif()
+    endforeach()
+    file(GLOB programs RELATIVE "${prefix}/${bindir}" "${prefix}/${bindir}/*")
+    if(NOT programs STREQUAL "quilovanta")
+        message(FATAL_ERROR "${prefix}/${bindir} holds ${programs}, not only quilovanta")
+    endif()
+endfunction()
+
 # check_program_runs_and_finds_help(PREFIX BINDIR ELSEWHERE WHAT): the program in
 # PREFIX/BINDIR takes nothing from its command line and opens its start window, so it
 # must still be up when a two-second timeout ends it; and the help layer, run from the

@@ -37,21 +37,13 @@ set(expected
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
-foreach(file IN LISTS expected)
-    if(NOT EXISTS "${prefix}/${file}")
-        message(FATAL_ERROR "not installed: ${file}")
-    endif()
-endforeach()
+expect_program_alone("${prefix}" "${BINDIR}" installed ${expected})
 # The .deb's own files are not for a plain install.
 foreach(file IN ITEMS share/doc/quilovanta share/lintian)
     if(EXISTS "${prefix}/${file}")
         message(FATAL_ERROR "installed, though only the .deb should hold it: ${file}")
     endif()
 endforeach()
-file(GLOB programs RELATIVE "${prefix}/${BINDIR}" "${prefix}/${BINDIR}/*")
-if(NOT programs STREQUAL "quilovanta")
-    message(FATAL_ERROR "${BINDIR} holds ${programs}, not only quilovanta")
-endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
                         "${HELP_SOURCE}" "${prefix}/share/quilovanta/help/ajuda.html"
                 RESULT_VARIABLE differs)
