@@ -1,13 +1,16 @@
 #include "ui/platform/alt_keys.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace quilovanta {
 
 namespace {
 
+// One filter for every guess box, owned by the application, as the access keys' is.
 class AltTypingFilter final : public QObject {
 public:
     using QObject::QObject;
@@ -28,7 +31,10 @@ public:
 } // namespace
 
 void refuseTypingWithAlt(QLineEdit* box) {
-    box->installEventFilter(new AltTypingFilter(box)); // owned by the box
+    static QPointer<AltTypingFilter> filter; // gone with the application that owned it
+    if (!filter)
+        filter = new AltTypingFilter(QCoreApplication::instance());
+    box->installEventFilter(filter);
 }
 
 } // namespace quilovanta
