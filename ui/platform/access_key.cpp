@@ -1,8 +1,8 @@
 #include "ui/platform/access_key.h"
 
+#include "ui/platform/application_filter.h"
+
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QPointer>
 #include <QShortcutEvent>
 
 namespace quilovanta {
@@ -32,10 +32,7 @@ protected:
 } // namespace
 
 void clickAtOnceOnAccessKey(QAbstractButton* button) {
-    static QPointer<AccessKeyClick> filter; // gone with the application that owned it
-    if (!filter)
-        filter = new AccessKeyClick(QCoreApplication::instance());
-    button->installEventFilter(filter);
+    button->installEventFilter(applicationFilter<AccessKeyClick>());
 }
 
 } // namespace quilovanta

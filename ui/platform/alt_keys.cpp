@@ -1,10 +1,10 @@
 #include "ui/platform/alt_keys.h"
 
-#include <QCoreApplication>
+#include "ui/platform/application_filter.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace quilovanta {
 
@@ -31,10 +31,7 @@ public:
 } // namespace
 
 void refuseTypingWithAlt(QLineEdit* box) {
-    static QPointer<AltTypingFilter> filter; // gone with the application that owned it
-    if (!filter)
-        filter = new AltTypingFilter(QCoreApplication::instance());
-    box->installEventFilter(filter);
+    box->installEventFilter(applicationFilter<AltTypingFilter>());
 }
 
 } // namespace quilovanta
