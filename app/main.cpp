@@ -1,7 +1,8 @@
+#include "ui/forms/windows.h"
 #include "ui/help/help_window_viewer.h"
-#include "ui/platform/display_guard.h"
-#include "ui/platform/services.h"
-#include "ui/platform/windows.h"
+#include "ui/os/display_guard.h"
+#include "ui/os/services.h"
+#include "ui/os/this_os.h"
 #include "ui/start/frminici.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ QApplication& makeApplication(std::optional<QApplication>& app, int& argc, char*
 int main(int argc, char* argv[]) {
     // The windows name the desktop entry they belong to, so that a desktop ties them to
     // its launcher, name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUILOVANTA_APP_ID));
+    quilovanta::this_os::nameApplication(QStringLiteral(QUILOVANTA_APP_ID));
     std::optional<QApplication> holder;
     QApplication& app = makeApplication(holder, argc, argv);
 

@@ -8,8 +8,8 @@
 // holds the instructions.
 
 #include "bench/game/game_driver.h"
+#include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
-#include "ui/platform/windows.h"
 #include "ui/start/frminici.h"
 
 #include <QApplication>

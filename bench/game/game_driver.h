@@ -4,7 +4,7 @@
 // finding its controls by their object names.
 
 #include "core/random.h"
-#include "ui/platform/services.h"
+#include "ui/os/services.h"
 
 #include <QString>
 

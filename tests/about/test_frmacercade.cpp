@@ -1,8 +1,8 @@
 #include "tests/support/asset_files.h"
 #include "tests/support/twips_rect.h"
 #include "ui/about/frmacercade.h"
-#include "ui/platform/application.h"
-#include "ui/platform/windows.h"
+#include "ui/forms/windows.h"
+#include "ui/os/application.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "tests/support/fake_services.h"
 #include "ui/about/frmacercade.h"
+#include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
 #include "ui/help/help_window.h"
 #include "ui/help/help_window_viewer.h"
-#include "ui/platform/services.h"
-#include "ui/platform/windows.h"
+#include "ui/os/services.h"
 #include "ui/start/frminici.h"
 
 #include <QAction>

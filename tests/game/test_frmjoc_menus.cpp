@@ -1,7 +1,7 @@
 #include "tests/game/game_session.h"
 #include "ui/about/frmacercade.h"
-#include "ui/platform/application.h"
-#include "ui/platform/windows.h"
+#include "ui/forms/windows.h"
+#include "ui/os/application.h"
 
 #include <QPointer>
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "tests/model/window_walk.h"
 
 #include "ui/about/frmacercade.h"
+#include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
-#include "ui/platform/application.h"
-#include "ui/platform/windows.h"
+#include "ui/os/application.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "assets/assets.h"
 #include "tests/support/asset_files.h"
-#include "ui/platform/picturebox.h"
+#include "ui/forms/picturebox.h"
 
 #include <QFile>
 #include <QImage>

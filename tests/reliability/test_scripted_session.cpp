@@ -1,8 +1,8 @@
 #include "tests/support/fake_services.h"
 #include "ui/about/frmacercade.h"
+#include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
 #include "ui/help/help_window_viewer.h"
-#include "ui/platform/windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/twips_rect.h"
 #include "tests/support/window_font.h"
+#include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
-#include "ui/platform/windows.h"
 #include "ui/start/frminici.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/scripted_source.h"
-#include "ui/platform/services.h"
+#include "ui/os/services.h"
 
 #include <QPointer>
 #include <QString>

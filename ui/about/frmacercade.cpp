@@ -1,11 +1,11 @@
 #include "ui/about/frmacercade.h"
 
 #include "assets/assets.h"
-#include "ui/platform/application.h"
-#include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/picturebox.h"
-#include "ui/platform/twips.h"
+#include "ui/forms/controls.h"
+#include "ui/forms/fonts.h"
+#include "ui/forms/picturebox.h"
+#include "ui/forms/twips.h"
+#include "ui/os/application.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -4,12 +4,12 @@
 #include "core/scoring.h"
 #include "core/secret_code.h"
 #include "ui/about/frmacercade.h"
+#include "ui/access/announcer.h"
+#include "ui/forms/controls.h"
+#include "ui/forms/fonts.h"
+#include "ui/forms/windows.h"
 #include "ui/game/spoken.h"
-#include "ui/platform/announcer.h"
-#include "ui/platform/application.h"
-#include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/windows.h"
+#include "ui/os/application.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "ui/game/frmjoc_layout.h"
 #include "ui/game/frmjoc_menus.h"
-#include "ui/platform/services.h"
+#include "ui/os/services.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "ui/game/frmjoc_layout.h"
 
+#include "ui/access/accessible_role.h"
+#include "ui/access/alt_keys.h"
+#include "ui/access/announcer.h"
+#include "ui/forms/controls.h"
+#include "ui/forms/fonts.h"
 #include "ui/game/spoken.h"
-#include "ui/platform/accessible_role.h"
-#include "ui/platform/alt_keys.h"
-#include "ui/platform/announcer.h"
-#include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/twips.h"
+#include "ui/forms/twips.h"
 
 #include <QColor>
 #include <QProxyStyle>

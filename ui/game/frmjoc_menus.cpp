@@ -1,6 +1,6 @@
 #include "ui/game/frmjoc_menus.h"
 
-#include "ui/platform/controls.h"
+#include "ui/forms/controls.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "ui/help/help_window.h"
 
 #include "assets/assets.h"
-#include "ui/platform/access_key.h"
+#include "ui/access/access_key.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "ui/help/help_window_viewer.h"
 
 #include "ui/help/help_window.h"
+#include "ui/os/this_os.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,9 +59,7 @@ HelpWindowViewer::HelpWindowViewer(QStringList locations) : locations_(std::move
 HelpWindowViewer::~HelpWindowViewer() = default;
 
 QStringList HelpWindowViewer::defaultLocations() {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/../share/quilovanta/help")),
-            QStringLiteral(":/quilovanta/help")};
+    return {this_os::installedHelpFolder(), QStringLiteral(":/quilovanta/help")};
 }
 
 bool HelpWindowViewer::showContents(QWidget* /*onBehalfOf: the help window has no owner*/,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/services.h"
+#include "ui/os/services.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "ui/start/frminici.h"
 
 #include "assets/assets.h"
+#include "ui/access/accessible_role.h"
+#include "ui/forms/controls.h"
+#include "ui/forms/fonts.h"
+#include "ui/forms/picturebox.h"
+#include "ui/forms/twips.h"
+#include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
-#include "ui/platform/accessible_role.h"
-#include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/picturebox.h"
-#include "ui/platform/twips.h"
-#include "ui/platform/windows.h"
 
 #include <QLabel>
 #include <QPushButton>

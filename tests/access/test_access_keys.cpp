@@ -1,8 +1,8 @@
 #include "tests/game/game_session.h"
 #include "tests/support/fake_services.h"
+#include "ui/forms/windows.h"
 #include "ui/help/help_window.h"
-#include "ui/platform/application.h"
-#include "ui/platform/windows.h"
+#include "ui/os/application.h"
 #include "ui/start/frminici.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ui/platform/access_key.h"
+#include "ui/access/access_key.h"
 
-#include "ui/platform/application_filter.h"
+#include "ui/access/application_filter.h"
 
 #include <QAbstractButton>
 #include <QShortcutEvent>

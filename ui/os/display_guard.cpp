@@ -1,4 +1,6 @@
-#include "ui/platform/display_guard.h"
+#include "ui/os/display_guard.h"
+
+#include "ui/os/this_os.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,10 +31,8 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     if (type == QtFatalMsg) {
         // The only fatal error while the application object is made is a platform
         // that could not be opened.
-        std::fprintf(stderr,
-                     "%s: no s'ha pogut obrir cap pantalla (cal un servidor gràfic; "
-                     "comproveu DISPLAY o WAYLAND_DISPLAY)\n",
-                     guardedProgram);
+        std::fprintf(stderr, "%s: no s'ha pogut obrir cap pantalla (%s)\n", guardedProgram,
+                     this_os::displayAdvice());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -1,4 +1,4 @@
-#include "ui/platform/fonts.h"
+#include "ui/forms/fonts.h"
 
 #include <QStringList>
 

@@ -1,6 +1,7 @@
-#include "ui/platform/announcer.h"
+#include "ui/access/announcer.h"
 
-#include "ui/platform/accessible_role.h"
+#include "ui/access/accessible_role.h"
+#include "ui/os/this_os.h"
 
 namespace quilovanta {
 
@@ -23,6 +24,7 @@ void Announcer::announce(const QString& news) {
     // A screen reader adds the description to the name unless the name holds it.
     setAccessibleDescription(news);
     show();
+    this_os::announce(this, news);
 }
 
 void Announcer::silence() {

@@ -1,4 +1,4 @@
-#include "ui/platform/accessible_role.h"
+#include "ui/access/accessible_role.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "ui/platform/picturebox.h"
+#include "ui/forms/picturebox.h"
 
-#include "ui/platform/accessible_role.h"
+#include "ui/access/accessible_role.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ui/platform/alt_keys.h"
+#include "ui/access/alt_keys.h"
 
-#include "ui/platform/application_filter.h"
+#include "ui/access/application_filter.h"
 
 #include <QEvent>
 #include <QKeyEvent>

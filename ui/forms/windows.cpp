@@ -1,4 +1,4 @@
-#include "ui/platform/windows.h"
+#include "ui/forms/windows.h"
 
 #include <QApplication>
 #include <QList>

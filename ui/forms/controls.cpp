@@ -1,7 +1,7 @@
-#include "ui/platform/controls.h"
+#include "ui/forms/controls.h"
 
-#include "ui/platform/access_key.h"
-#include "ui/platform/picturebox.h"
+#include "ui/access/access_key.h"
+#include "ui/forms/picturebox.h"
 
 #include <QLabel>
 #include <QPalette>

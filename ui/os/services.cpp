@@ -1,4 +1,4 @@
-#include "ui/platform/services.h"
+#include "ui/os/services.h"
 
 #include <QApplication>
 #include <QMessageBox>

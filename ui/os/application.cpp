@@ -1,4 +1,4 @@
-#include "ui/platform/application.h"
+#include "ui/os/application.h"
 
 namespace quilovanta {
 
