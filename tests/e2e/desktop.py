@@ -221,11 +221,17 @@ class Program:
     Used in a `with` block: whatever happens, it does not outlive the block. Its output
     goes to the log; with `error_output`, its error output goes to that file instead."""
 
+    # Every file a program of this case wrote its error output to, for the report of a
+    # failing case.
+    error_files = []
+
     def __init__(self, executable, environment=None, error_output=None):
         self.executable = executable
         self.environment = dict(os.environ)
         self.environment.update(environment or {})
         self.error_output = error_output
+        if error_output:
+            Program.error_files.append(error_output)
         self.process = None
         self._app = None
 
@@ -355,6 +361,20 @@ class EventLog:
                              + (f"\nerrors:\n  {errors}" if errors else "")) from None
 
 
+# The first line of a sanitizer's report: "==1234==ERROR: LeakSanitizer: ...", or
+# UndefinedBehaviorSanitizer's "file.cpp:12:5: runtime error: ...".
+SANITIZER_REPORT = re.compile(r"^==\d+==ERROR: |^\S+:\d+:\d+: runtime error: ", re.MULTILINE)
+
+
+def explaining_part(errors, lines=40):
+    """What of a program's error output explains a failure: a sanitizer's report when
+    there is one, from its first line on, else the last `lines` lines."""
+    report = SANITIZER_REPORT.search(errors)
+    if report:
+        return errors[report.start():][:6000]
+    return "\n".join(errors.splitlines()[-lines:])
+
+
 def run_case(label, out, body):
     """Runs one case's body and reports it: 0 when it passes, 1 when a step fails (with
     the end of the program's output), 77 when it cannot run here."""
@@ -371,8 +391,13 @@ def run_case(label, out, body):
     except StepFailed as failure:
         traceback.print_exc()
         if log and os.path.exists(log):
-            with open(log) as output:
+            with open(log, errors="replace") as output:
                 print("--- the program's output\n" + output.read()[-4000:], file=sys.stderr)
+        for path in dict.fromkeys(Program.error_files):
+            if os.path.exists(path):
+                with open(path, errors="replace") as errors:
+                    print(f"--- the program's error output ({path})\n"
+                          + explaining_part(errors.read()), file=sys.stderr)
         print(f"FAIL {label}: {failure}", file=sys.stderr)
         return 1
     print(f"PASS {label} in {time.monotonic() - began:.1f} s")
