@@ -1,0 +1,24 @@
+# What the Windows build and its tests share: where the toolchain file, Qt's options and
+# patches are, which Qt is built and where it is cached. Sourced from the project's root.
+
+TOOLCHAIN="$PWD/packaging/windows/mingw-w64-x86_64.cmake"
+QT_OPTIONS_FILE="$PWD/packaging/windows/qt-options"
+mapfile -t QT_PATCHES < <(find "$PWD/packaging/windows/qt-patches" -name '*.patch' 2>/dev/null | sort)
+
+host_multiarch() { dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch; }
+
+# Qt's options, one a line, without comments or blank lines.
+qt_options() { sed 's/#.*//' "$QT_OPTIONS_FILE" | xargs printf '%s\n'; }
+
+# The version of Debian's qt6-base that the host tools come from: the source package of
+# the same version (less a binary-only rebuild's "+bN") is the one built for Windows.
+QT_DEBIAN_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/+b[0-9]*$//')
+QT_VERSION=${QT_DEBIAN_VERSION%%+*}
+QT_VERSION=${QT_VERSION%%-*}
+
+# The cache folder: Qt's version and a digest of everything that shapes the build.
+qt_digest() {
+    cat "$QT_OPTIONS_FILE" "$TOOLCHAIN" "${QT_PATCHES[@]}" | sha256sum | cut -c1-12
+}
+WINDOWS_CACHE=${QUILOVANTA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quilovanta/windows}
+QT_PREFIX="$WINDOWS_CACHE/qt-$QT_DEBIAN_VERSION-static-$(qt_digest)"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# wine_run.sh PROGRAM.exe [ARGS...]
+#
+# Runs a Windows program of the cross build under Wine, as CTest's emulator: in a Wine
+# prefix of the build's own ($QUILOVANTA_WINEPREFIX, made on first use), with Wine's own
+# chatter off and the program's exit status passed on. The Qt and test variables set
+# for the program reach it: Wine keeps Unix variables that begin with QT_ (and a few
+# others) for itself, and passes them on only when "WINE" is put before their name.
+set -uo pipefail
+
+prefix=${QUILOVANTA_WINEPREFIX:?QUILOVANTA_WINEPREFIX names the Wine prefix}
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+# No prompts to install Wine's .NET or HTML engines, which nothing here uses.
+export WINEDLLOVERRIDES="mscoree=;mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# Qt Test and qDebug write to the debugger channel on Windows unless told otherwise.
+export QT_FORCE_STDERR_LOGGING=1
+
+# One wineboot for the prefix, even when CTest runs two tests at once.
+(
+    flock 9
+    if [[ ! -f $prefix/.quilovanta-ready ]]; then
+        mkdir -p "$prefix"
+        wineboot --init >/dev/null 2>&1 && wineserver --wait && touch "$prefix/.quilovanta-ready"
+    fi
+) 9>"$prefix.lock"
+[[ -f $prefix/.quilovanta-ready ]] || { echo "wine_run: could not make the Wine prefix $prefix" >&2; exit 70; }
+
+for name in $(compgen -e); do
+    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done
+
+wine "$@"
