@@ -129,8 +129,14 @@ def activate(window):
     """Brings the window forward and waits until the window manager has given it the
     keyboard focus."""
     run("xdotool", "windowactivate", str(window))
-    wait_for(f"window {window} to become active",
-             lambda: run("xdotool", "getactivewindow").strip() == str(window))
+
+    def active():
+        # Until the window manager has made some window active, there is none to read.
+        result = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                                timeout=WAIT)
+        return result.returncode == 0 and result.stdout.strip() == str(window)
+
+    wait_for(f"window {window} to become active", active)
 
 
 def close_from_title_bar(window):
@@ -219,14 +225,16 @@ def focused(root):
 class Program:
     """The built program, started as a user starts it, and watched until it ends.
     Used in a `with` block: whatever happens, it does not outlive the block. Its output
-    goes to the log; with `error_output`, its error output goes to that file instead."""
+    goes to the log; with `error_output`, its error output goes to that file instead.
+    `arguments` follow the executable (a program run through another, such as Wine)."""
 
     # Every file a program of this case wrote its error output to, for the report of a
     # failing case.
     error_files = []
 
-    def __init__(self, executable, environment=None, error_output=None):
+    def __init__(self, executable, environment=None, error_output=None, arguments=()):
         self.executable = executable
+        self.arguments = list(arguments)
         self.environment = dict(os.environ)
         self.environment.update(environment or {})
         self.error_output = error_output
@@ -238,7 +246,7 @@ class Program:
     def __enter__(self):
         self.log = open(os.environ.get("QUILOVANTA_E2E_LOG", os.devnull), "a")
         self.errors = open(self.error_output, "w") if self.error_output else None
-        self.process = subprocess.Popen([self.executable], env=self.environment,
+        self.process = subprocess.Popen([self.executable, *self.arguments], env=self.environment,
                                         stdout=self.log,
                                         stderr=self.errors or subprocess.STDOUT)
         return self

@@ -40,7 +40,8 @@ function(check_program_runs_and_finds_help prefix bindir elsewhere what)
     # The probe goes beside the program only for this check.
     run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
         --component "${PROBE_COMPONENT}")
-    execute_process(COMMAND "${prefix}/${bindir}/quilovanta_help_location_probe" "${prefix}"
+    execute_process(COMMAND "${prefix}/${bindir}/quilovanta_help_location_probe"
+                            "${prefix}/share/quilovanta/help"
                     WORKING_DIRECTORY "${elsewhere}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT result EQUAL 0)

@@ -25,6 +25,10 @@ export QT_FORCE_STDERR_LOGGING=1
 ) 9>"$prefix.lock"
 [[ -f $prefix/.quilovanta-ready ]] || { echo "wine_run: could not make the Wine prefix $prefix" >&2; exit 70; }
 
+# A Linux desktop's platform (which x_session.sh names) means Windows' own one here.
+if [[ ${QT_QPA_PLATFORM:-} == xcb || ${QT_QPA_PLATFORM:-} == wayland ]]; then
+    unset QT_QPA_PLATFORM
+fi
 for name in $(compgen -e); do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done

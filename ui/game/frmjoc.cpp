@@ -53,7 +53,12 @@ FrmJoc::FrmJoc(Services& services, QWidget* parent)
     codeBoxStyle->setParent(this);
     c_ = buildClientArea(client, codeBoxStyle);
     // No resize handling: the controls keep their places whatever the window's size.
-    resize(clientAreaSize().width(), clientAreaSize().height() + menuBar()->sizeHint().height());
+    // The menu bar is measured in the font the style gives it when it is polished (on
+    // Windows, the system's menu font), as the window's layout will measure it.
+    QMenuBar* bar = menuBar();
+    bar->ensurePolished();
+    const QSize clientSize = clientAreaSize();
+    resize(clientSize.width(), clientSize.height() + bar->heightForWidth(clientSize.width()));
 
     connectHandlers();
     Form_Load();

@@ -111,11 +111,13 @@ int positionFromLeft(int index) {
 
 // A guess box is disabled as soon as it takes its entry; the entry stays in the
 // ordinary text colour instead of the greyed one, so that it reads clearly on the
-// board and on the green of an exact box.
+// board and on the green of an exact box. Its background is named too, in every
+// colour group: a style that draws a disabled box in its own theme (Windows') would
+// otherwise put the entry's colour on a background of its choosing.
 void keepEntryLegibleWhenDisabled(QLineEdit* box) {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
     box->setPalette(palette);
 }
 
