@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+// windows.h first: psapi.h needs its types.
+#include <psapi.h>
+#endif
+
 using gametest::GameSession;
 
 namespace {
@@ -12,6 +18,15 @@ constexpr int kWarmUpGames = 100;
 constexpr int kGames = 10000;
 constexpr qint64 kAllowedGrowth = 4 << 20; // bytes
 
+#ifdef Q_OS_WIN
+// The resident memory of this process, in bytes: its working set.
+qint64 residentBytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return static_cast<qint64>(counters.WorkingSetSize);
+}
+#else
 // The resident memory of this process, in bytes, from VmRSS in /proc/self/status.
 qint64 residentBytes() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -22,6 +37,7 @@ qint64 residentBytes() {
             return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
     return -1;
 }
+#endif
 
 // What an event loop would have done between the player's games.
 void settle() {
