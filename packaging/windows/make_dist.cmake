@@ -2,12 +2,7 @@
 # installer and the portable zip from it.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -DDIST=... -DNSI=... -DMAKENSIS=... -DZIP=...
 #         -DVERSION=... -P make_dist.cmake
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/run_checked.cmake")
 
 file(REMOVE_RECURSE "${STAGE}" "${DIST}")
 file(MAKE_DIRECTORY "${DIST}")

@@ -1,11 +1,6 @@
 # Included by the install and package tests: what both check of an installed tree.
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/run_checked.cmake")
 
 # expect_program_alone(PREFIX BINDIR WHERE FILE...): every FILE, relative to PREFIX,
 # exists, and PREFIX/BINDIR holds the program and nothing else. WHERE names the tree in
