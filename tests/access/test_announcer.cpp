@@ -1,0 +1,96 @@
+#include "ui/access/announcer.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+using quilovanta::Announcer;
+
+namespace {
+
+// What the accessibility layer was handed about one object, in order.
+struct Heard {
+    QAccessible::Event type;
+    QString value; // the text of a value change
+};
+
+QObject* watched = nullptr;
+QList<Heard> heard;
+
+void record(QAccessibleEvent* event) {
+    if (event->object() != watched)
+        return;
+    QString value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    heard.append({event->type(), value});
+}
+
+// Makes the platform's accessibility bridge active, as it becomes when a screen reader
+// first asks a window for its accessible objects. Returns whether this platform has one.
+bool activateBridge(QWidget& window) {
+#ifdef Q_OS_WIN
+    // A UI Automation client's first question: WM_GETOBJECT for the root object
+    // (UiaRootObjectId).
+    constexpr LPARAM uiaRootObjectId = -25;
+    SendMessageW(reinterpret_cast<HWND>(window.winId()), WM_GETOBJECT, 0, uiaRootObjectId);
+#else
+    Q_UNUSED(window);
+#endif
+    return QAccessible::isActive();
+}
+
+} // namespace
+
+class TestAnnouncer : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void newsReachesTheBridgeInAFormItPassesOn();
+};
+
+void TestAnnouncer::cleanup() {
+    QAccessible::installUpdateHandler(nullptr);
+    watched = nullptr;
+    heard.clear();
+}
+
+// Linux's AT-SPI bridge passes on the notification being shown, and Orca speaks it. Qt's
+// UI Automation bridge on Windows passes on no showing, name or description change, but
+// raises a text value change as a UI Automation notification: there the news also goes
+// out as the notification's value, once it is shown.
+void TestAnnouncer::newsReachesTheBridgeInAFormItPassesOn() {
+    QWidget window;
+    window.resize(200, 100);
+    Announcer announcer(&window, QStringLiteral("Avisos"), QStringLiteral("Notícies del joc"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!activateBridge(window))
+        QSKIP("this platform has no accessibility bridge to hand the news to");
+
+    watched = &announcer;
+    QAccessible::installUpdateHandler(record);
+    const QString news = QStringLiteral("El mejor. Jugada 1: 4 morts, cap ferit.");
+    announcer.announce(news);
+
+    const auto shown = std::find_if(heard.cbegin(), heard.cend(), [](const Heard& h) {
+        return h.type == QAccessible::ObjectShow;
+    });
+    QVERIFY(shown != heard.cend());
+    const auto valueChange = std::find_if(heard.cbegin(), heard.cend(), [](const Heard& h) {
+        return h.type == QAccessible::ValueChanged;
+    });
+#ifdef Q_OS_WIN
+    QVERIFY(valueChange != heard.cend());
+    QCOMPARE(valueChange->value, news);
+    QVERIFY(valueChange > shown);
+#else
+    QVERIFY(valueChange == heard.cend());
+#endif
+}
+
+QTEST_MAIN(TestAnnouncer)
+#include "test_announcer.moc"
