@@ -21,8 +21,8 @@ QApplication& makeApplication(std::optional<QApplication>& app, int& argc, char*
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The windows name the desktop entry they belong to, so that a desktop ties them to
-    // its launcher, name and icon.
+    // The windows name the desktop entry they belong to (where the system has one), so
+    // that a desktop ties them to its launcher, name and icon.
     quilovanta::this_os::nameApplication(QStringLiteral(QUILOVANTA_APP_ID));
     std::optional<QApplication> holder;
     QApplication& app = makeApplication(holder, argc, argv);
