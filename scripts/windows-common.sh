@@ -5,7 +5,8 @@ TOOLCHAIN="$PWD/packaging/windows/mingw-w64-x86_64.cmake"
 QT_OPTIONS_FILE="$PWD/packaging/windows/qt-options"
 mapfile -t QT_PATCHES < <(find "$PWD/packaging/windows/qt-patches" -name '*.patch' 2>/dev/null | sort)
 
-host_multiarch() { dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch; }
+# Qt's host tools (moc, rcc, uic) and their CMake files, from this machine's Qt.
+QT_HOST_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/cmake"
 
 # Qt's options, one a line, without comments or blank lines.
 qt_options() { sed 's/#.*//' "$QT_OPTIONS_FILE" | xargs printf '%s\n'; }
@@ -22,3 +23,11 @@ qt_digest() {
 }
 WINDOWS_CACHE=${QUILOVANTA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quilovanta/windows}
 QT_PREFIX="$WINDOWS_CACHE/qt-$QT_DEBIAN_VERSION-static-$(qt_digest)"
+
+# How a tree of the game is configured for Windows: the cached Qt, this machine's Qt host
+# tools, and the build-time tools built for this machine in HOST_TOOLS_BUILD.
+HOST_TOOLS_BUILD="$PWD/build/windows/host-tools"
+CROSS_CMAKE_OPTIONS=(-G Ninja -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_PREFIX_PATH="$QT_PREFIX"
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$QT_HOST_CMAKE_DIR"
+    -DQUILOVANTA_HOST_TOOLS_DIR="$HOST_TOOLS_BUILD/assets")
