@@ -24,8 +24,5 @@ run("${MAKENSIS}" -V2 "-DSTAGE=${STAGE}" "-DOUTFILE=${DIST}/quilovanta-${VERSION
 get_filename_component(zip_root "${STAGE}/../zip" ABSOLUTE)
 file(REMOVE_RECURSE "${zip_root}")
 file(COPY "${STAGE}/" DESTINATION "${zip_root}/Quilovanta")
-execute_process(COMMAND "${ZIP}" -qr -X "${DIST}/quilovanta-${VERSION}-windows-x64.zip" Quilovanta
-                WORKING_DIRECTORY "${zip_root}" RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "zip failed (${result})")
-endif()
+run("${CMAKE_COMMAND}" -E chdir "${zip_root}"
+    "${ZIP}" -qr -X "${DIST}/quilovanta-${VERSION}-windows-x64.zip" Quilovanta)
