@@ -105,16 +105,20 @@ def click_centre(accessible):
 
 
 def x_windows(pid, title):
+    """The visible X windows titled exactly `title`: of process `pid`, or with `pid` None
+    of any process (a program run through Wine is not the process that was started)."""
+    by_process = ["--pid", str(pid)] if pid is not None else []
     result = subprocess.run(
-        ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name",
+        ["xdotool", "search", "--all", "--onlyvisible", *by_process, "--name",
          "^" + re.escape(title) + "$"],
         capture_output=True, text=True, timeout=WAIT)
     return [int(line) for line in result.stdout.split()]
 
 
-def x_window(pid, title):
+def x_window(pid, title, timeout=WAIT):
     """The X window of process `pid` titled exactly `title`, once it is mapped."""
-    return wait_for(f"an X window titled {title!r}", lambda: (x_windows(pid, title) or [None])[0])
+    return wait_for(f"an X window titled {title!r}", lambda: (x_windows(pid, title) or [None])[0],
+                    timeout)
 
 
 def client_size(window):

@@ -10,14 +10,14 @@ wide), starts a game, types a row and sees it scored, opens "Referent a..." and
 closes it with Esc, which ends the program with status 0."""
 
 import os
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import desktop
 from cases import GAME_CLIENT, START_SIZE, pixels
-from desktop import (ABOUT_TITLE, GAME_TITLE, START_TITLE, WAIT, Program, StepFailed, activate,
-                     check, client_size, key, run, run_case, screenshot, type_text, wait_for)
+from desktop import (ABOUT_TITLE, GAME_TITLE, START_TITLE, WAIT, Program, activate, check,
+                     client_size, key, run_case, screenshot, type_text, wait_for, x_windows)
 
 # Wine may take a while to set up a fresh prefix before the first window.
 FIRST_WINDOW_WAIT = 120.0
@@ -29,20 +29,13 @@ ROW_1_COUNTS = (144, 64, 281 - 144, 17)
 
 
 def x_window(title, timeout=WAIT):
-    """The one visible X window titled exactly `title`, once it is mapped."""
-    def found():
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                capture_output=True, text=True)
-        windows = result.stdout.split()
-        return int(windows[0]) if len(windows) == 1 else None
-
-    return wait_for(f"the window {title!r}", found, timeout)
+    """The visible X window titled exactly `title`, once it is mapped: Wine's process is
+    not the one started, so any process's."""
+    return desktop.x_window(None, title, timeout)
 
 
 def gone(title):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                            capture_output=True, text=True)
-    return not result.stdout.split()
+    return not x_windows(None, title)
 
 
 def counts_area(png, menu_height):
