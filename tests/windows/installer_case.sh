@@ -22,38 +22,42 @@ rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL installer: $*" >&2; exit 1; }
 wine_do() { "$here/wine_run.sh" "$@"; }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quilovanta'
-# The uninstall key's values, read once; reg.exe may come up empty while the Wine
-# server is still starting, so an empty answer is asked again.
-read_key() {
+# Runs COMMAND until it succeeds, five times at the most: reg.exe and regedit may come
+# back empty while the Wine server is still starting.
+up_to_five_times() {
     local attempt
     for attempt in 1 2 3 4 5; do
-        key_values=$(wine_do reg query "$key" 2>/dev/null | tr -d '\r')
-        [[ $key_values == *DisplayName* ]] && return 0
+        "$@" && return 0
         sleep 1
     done
     return 1
 }
+# Reads the uninstall key's values, once, into key_values.
+read_key() {
+    key_values=$(wine_do reg query "$key" 2>/dev/null | tr -d '\r')
+    [[ $key_values == *DisplayName* ]]
+}
 # The value NAME of the key as read_key read it, or nothing.
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$key_values"; }
-# Every file below the user's folders and every registry line that names the game.
+# Exports the registry hive HIVE to $work/HIVE.reg.
+export_hive() {
+    rm -f "$work/$1.reg"
+    wine_do regedit /E "Z:$work/$1.reg" "$1" >/dev/null 2>&1
+    [[ -s $work/$1.reg ]]
+}
+# Every file below the user's folders and every registry line that names the game. An
+# export that cannot be made is named too, so that no trace is missed for want of one.
 traces() {
-    find "$QUILOVANTA_WINEPREFIX/drive_c" -ipath '*quilovanta*' | sort
-    local hive attempt
+    local hive
     for hive in HKEY_CURRENT_USER HKEY_LOCAL_MACHINE; do
-        # An export that came out empty is made again: no trace is missed for want of one.
-        for attempt in 1 2 3 4 5; do
-            rm -f "$work/$hive.reg"
-            wine_do regedit /E "Z:$work/$hive.reg" "$hive" >/dev/null 2>&1
-            [[ -s $work/$hive.reg ]] && break
-            sleep 1
-        done
-        [[ -s $work/$hive.reg ]] || { echo "(the registry's $hive could not be exported)"; continue; }
+        up_to_five_times export_hive "$hive" ||
+            { echo "(the registry's $hive could not be exported)"; continue; }
         iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" 2>/dev/null | tr -d '\r' | grep -i quilovanta
     done
+    # The first export above has made the prefix of a new run.
+    find "$QUILOVANTA_WINEPREFIX/drive_c" -ipath '*quilovanta*' | sort
 }
 
-wine_do wineboot --init >/dev/null 2>&1
-WINEPREFIX=$QUILOVANTA_WINEPREFIX wineserver --wait
 before=$(traces)
 [[ -z $before ]] || fail "a fresh prefix already names the game: $before"
 
@@ -68,7 +72,7 @@ done
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quilovanta.lnk"
 [[ -f $shortcut ]] || fail "no Start-menu shortcut at $shortcut"
 windows_folder="C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Quilovanta"
-read_key || fail "$key is not in the registry"
+up_to_five_times read_key || fail "$key is not in the registry"
 expect_value() {
     local got
     got=$(value "$1")
