@@ -3,7 +3,6 @@
 #include "ui/help/help_window.h"
 #include "ui/os/this_os.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
