@@ -11,15 +11,35 @@ QT_HOST_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null
 # Qt's options, one a line, without comments or blank lines.
 qt_options() { sed 's/#.*//' "$QT_OPTIONS_FILE" | xargs printf '%s\n'; }
 
+# Qt's configure line after the prefix, one argument a line: the options file, then what
+# ties the build to this machine's host tools and to the toolchain.
+qt_configure_arguments() {
+    qt_options
+    printf '%s\n' -qt-host-path /usr -- -G Ninja \
+        "-DCMAKE_TOOLCHAIN_FILE=$TOOLCHAIN" "-DQT_HOST_PATH_CMAKE_DIR=$QT_HOST_CMAKE_DIR"
+}
+
 # The version of Debian's qt6-base that the host tools come from: the source package of
 # the same version (less a binary-only rebuild's "+bN") is the one built for Windows.
-QT_DEBIAN_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/+b[0-9]*$//')
+QT_HOST_TOOLS_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null || true)
+if [[ -z $QT_HOST_TOOLS_VERSION ]]; then
+    echo "build-windows: cannot read the version of qt6-base-dev-tools (Qt's host tools);" \
+        "is the package installed? scripts/setup --windows installs it" >&2
+    exit 1
+fi
+QT_DEBIAN_VERSION=${QT_HOST_TOOLS_VERSION%+b[0-9]*}
 QT_VERSION=${QT_DEBIAN_VERSION%%+*}
 QT_VERSION=${QT_VERSION%%-*}
 
-# The cache folder: Qt's version and a digest of everything that shapes the build.
+# The cache folder: Qt's version and a digest of everything that shapes the build: the
+# configure line (options file included), the toolchain file, the patches, and the
+# Debian versions of the cross compiler and of the Windows headers and libraries.
 qt_digest() {
-    cat "$QT_OPTIONS_FILE" "$TOOLCHAIN" "${QT_PATCHES[@]}" | sha256sum | cut -c1-12
+    {
+        qt_configure_arguments
+        cat "$TOOLCHAIN" "${QT_PATCHES[@]}"
+        dpkg-query -W g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    } | sha256sum | cut -c1-12
 }
 WINDOWS_CACHE=${QUILOVANTA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quilovanta/windows}
 QT_PREFIX="$WINDOWS_CACHE/qt-$QT_DEBIAN_VERSION-static-$(qt_digest)"
