@@ -7,11 +7,11 @@
 # for the program reach it: Wine keeps Unix variables that begin with QT_ (and a few
 # others) for itself, and passes them on only when "WINE" is put before their name.
 set -uo pipefail
+source "$(dirname "$0")/wine_common.sh"
 
 prefix=${QUILOVANTA_WINEPREFIX:?QUILOVANTA_WINEPREFIX names the Wine prefix}
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
-# No prompts to install Wine's .NET or HTML engines, which nothing here uses.
-export WINEDLLOVERRIDES="mscoree=;mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+export WINEDLLOVERRIDES="$WINE_OVERRIDES${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Qt Test and qDebug write to the debugger channel on Windows unless told otherwise.
 export QT_FORCE_STDERR_LOGGING=1
 
@@ -20,10 +20,15 @@ export QT_FORCE_STDERR_LOGGING=1
     flock 9
     if [[ ! -f $prefix/.quilovanta-ready ]]; then
         mkdir -p "$prefix"
-        wineboot --init >/dev/null 2>&1 && wineserver --wait && touch "$prefix/.quilovanta-ready"
+        wineboot --init >"$prefix.wineboot.log" 2>&1 && wineserver --wait &&
+            touch "$prefix/.quilovanta-ready"
     fi
 ) 9>"$prefix.lock"
-[[ -f $prefix/.quilovanta-ready ]] || { echo "wine_run: could not make the Wine prefix $prefix" >&2; exit 70; }
+if [[ ! -f $prefix/.quilovanta-ready ]]; then
+    echo "wine_run: could not make the Wine prefix $prefix; wineboot said:" >&2
+    tail -n 40 "$prefix.wineboot.log" >&2
+    exit 70
+fi
 
 # A Linux desktop's platform (which x_session.sh names) means Windows' own one here.
 if [[ ${QT_QPA_PLATFORM:-} == xcb || ${QT_QPA_PLATFORM:-} == wayland ]]; then
