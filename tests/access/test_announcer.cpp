@@ -30,7 +30,7 @@ void record(QAccessibleEvent* event) {
 }
 
 // Makes the platform's accessibility bridge active, as it becomes when a screen reader
-// first asks a window for its accessible objects. Returns whether this platform has one.
+// first asks a window for its accessible objects. Returns whether it is active.
 bool activateBridge(QWidget& window) {
 #ifdef Q_OS_WIN
     // A UI Automation client's first question: WM_GETOBJECT for the root object
@@ -68,8 +68,8 @@ void TestAnnouncer::newsReachesTheBridgeInAFormItPassesOn() {
     Announcer announcer(&window, QStringLiteral("Avisos"), QStringLiteral("Notícies del joc"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (!activateBridge(window))
-        QSKIP("this platform has no accessibility bridge to hand the news to");
+    // The case runs only on platforms that have a bridge: without one, nothing is heard.
+    QVERIFY2(activateBridge(window), "the platform's accessibility bridge is not active");
 
     watched = &announcer;
     QAccessible::installUpdateHandler(record);

@@ -23,11 +23,12 @@ fail() { echo "FAIL installer: $*" >&2; exit 1; }
 wine_do() { "$here/wine_run.sh" "$@"; }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quilovanta'
 # Runs COMMAND until it succeeds, five times at the most: reg.exe and regedit may come
-# back empty while the Wine server is still starting.
+# back empty while the Wine server is still starting. Each retry is logged.
 up_to_five_times() {
     local attempt
     for attempt in 1 2 3 4 5; do
         "$@" && return 0
+        ((attempt < 5)) && echo "installer: '$*' came back empty; asking again ($((attempt + 1)) of 5)" >&2
         sleep 1
     done
     return 1
@@ -92,14 +93,15 @@ echo "installed in $windows_folder"
 game=$!
 xdotool search --sync --onlyvisible --name '^Inici del QuilovAnta$' >/dev/null &
 finder=$!
-for _ in $(seq 1 300); do
+first_window=${QUILOVANTA_WINE_FIRST_WINDOW_SECONDS:?the Windows cases name their first window's deadline}
+for _ in $(seq 1 $((first_window * 10))); do
     kill -0 "$finder" 2>/dev/null || break
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
 done
 if kill -0 "$finder" 2>/dev/null; then
     kill "$finder" "$game" 2>/dev/null
-    fail "the installed game opened no start window in 30 s: $(tail -5 "$work/game.log")"
+    fail "the installed game opened no start window in $first_window s: $(tail -5 "$work/game.log")"
 fi
 kill -0 "$game" 2>/dev/null || fail "the installed game ended at once: $(tail -5 "$work/game.log")"
 WINEPREFIX=$QUILOVANTA_WINEPREFIX wineserver --kill

@@ -6,7 +6,7 @@ here).
     wine_play.py WINE_RUN PROGRAM.exe OUTPUT_DIR
 
 Opens the start window (357 x 304 at 96 dpi), "&Entrar" to the game window (507
-wide), starts a game, types a row and sees it scored, opens "Referent a..." and
+wide), starts a game, types a row and sees both its counts written in their colours, opens "Referent a..." and
 closes it with Esc, which ends the program with status 0."""
 
 import os
@@ -19,13 +19,20 @@ from cases import GAME_CLIENT, START_SIZE, pixels
 from desktop import (ABOUT_TITLE, GAME_TITLE, START_TITLE, WAIT, Program, activate, check,
                      client_size, key, run_case, screenshot, type_text, wait_for, x_windows)
 
-# Wine may take a while to set up a fresh prefix before the first window.
-FIRST_WINDOW_WAIT = 120.0
+# Wine may take a while to set up a fresh prefix before the first window: the Windows
+# cases share one deadline for it.
+FIRST_WINDOW_WAIT = float(os.environ["QUILOVANTA_WINE_FIRST_WINDOW_SECONDS"])
 
-# Where row 1's two counts are drawn in the game window's client area, in pixels at 96
-# dpi: from the "Morts" count's left to the "Ferits" count's right, over the row's
-# height. The client area starts below the menu bar.
-ROW_1_COUNTS = (144, 64, 281 - 144, 17)
+# Row 1's two count labels in the game window's client area (which starts below the
+# menu bar), in pixels at 96 dpi, and the colour each count is written in: "Morts" in
+# the desktop's blue, "Ferits" in red.
+ROW_1_COUNTS = {"Morts": ((144, 64, 41, 17), (58, 110, 165)),
+                "Ferits": ((224, 64, 57, 17), (255, 0, 0))}
+# A count is written when this many pixels of its label are of its colour, give or take
+# the edges that font smoothing blends with the background: a digit's strokes, where a
+# focus rectangle or a stray line would have none.
+INKED_PIXELS = 6
+INK_TOLERANCE = 48
 
 
 def x_window(title, timeout=WAIT):
@@ -38,9 +45,16 @@ def gone(title):
     return not x_windows(None, title)
 
 
-def counts_area(png, menu_height):
-    x, y, width, height = ROW_1_COUNTS
-    return pixels(png, (x, menu_height + y, width, height))
+def inked_counts(png, menu_height):
+    """For each of row 1's counts, how many pixels of its label are of its colour."""
+    def near(pixel, colour):
+        return all(abs(p - c) <= INK_TOLERANCE for p, c in zip(pixel, colour))
+
+    inked = {}
+    for name, ((x, y, width, height), colour) in ROW_1_COUNTS.items():
+        area = pixels(png, (x, menu_height + y, width, height))
+        inked[name] = sum(near(pixel, colour) for pixel in area)
+    return inked
 
 
 def play(wine_run, executable, out):
@@ -62,16 +76,18 @@ def play(wine_run, executable, out):
         activate(game)
         key("alt+i")
 
-        before = screenshot(game, os.path.join(out, "wine-game-before.png"))
-        blank = counts_area(before, menu_height)
-        check(len(set(blank)) == 1, "row 1's counts are drawn before the row is played")
+        before = inked_counts(screenshot(game, os.path.join(out, "wine-game-before.png")),
+                              menu_height)
+        check(not any(before.values()), f"row 1's counts are written before it is played: {before}")
         type_text("1234")
 
+        # Whatever the hidden code, both counts are written once the row is full: " 0"
+        # to " 4", each in its own colour.
         def scored():
             shot = screenshot(game, os.path.join(out, "wine-game-scored.png"))
-            return len(set(counts_area(shot, menu_height))) > 1
+            return all(n >= INKED_PIXELS for n in inked_counts(shot, menu_height).values())
 
-        wait_for("row 1's counts to be drawn", scored)
+        wait_for("row 1's counts to be written in blue and red", scored)
 
         # "Ajuda" > "Referent a...": Alt reaches "Fitxer", Left wraps to "Ajuda", Down
         # opens it at "Instruccions", Down again to "Referent a...".

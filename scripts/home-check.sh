@@ -1,0 +1,25 @@
+# The test suite leaves the user's home alone: whatever it makes goes into the project's
+# folder or the documented cache (~/.cache/quilovanta, where the Windows build keeps its
+# static Qt). Sourced by scripts/test, which lists the home's files before the suite and
+# compares after it.
+
+HOME_CHECK_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quilovanta
+
+# Every file and folder under $HOME but the project's folder and the cache, sorted.
+home_files() {
+    find "$HOME" -xdev \( -path "$PWD" -o -path "$HOME_CHECK_CACHE" \) -prune -o -print 2>/dev/null |
+        LC_ALL=C sort
+}
+
+# home_check BEFORE: fails, naming them, when files have appeared under $HOME since the
+# listing BEFORE was made.
+home_check() {
+    local new
+    new=$(home_files | LC_ALL=C comm -13 "$1" -)
+    if [[ -n $new ]]; then
+        echo "test: the suite wrote into $HOME, outside the project and $HOME_CHECK_CACHE:" >&2
+        sed 's/^/  /' <<<"$new" >&2
+        return 1
+    fi
+    echo "test: nothing new in $HOME outside the project and $HOME_CHECK_CACHE"
+}
