@@ -31,6 +31,14 @@ require_tools() {
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quilovanta-$session.XXXXXX")
 chmod 700 "$work"
+# What the desktop and everything started in it keep of their own (openbox's log, the
+# settings database that the session bus's dconf service writes, caches) stays in the
+# working folder and goes with it, not into the user's home.
+for kind in config data cache state; do
+    mkdir -p "$work/home/$kind"
+done
+export XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+export XDG_CACHE_HOME="$work/home/cache" XDG_STATE_HOME="$work/home/state"
 pids=() # started here, stopped in reverse order
 
 stop_started() {
