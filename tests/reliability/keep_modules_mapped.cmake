@@ -12,6 +12,8 @@ function(quilovanta_keep_modules_mapped)
                 target_sources(${target} PRIVATE
                     "${PROJECT_SOURCE_DIR}/tests/reliability/keep_modules_mapped.cpp")
                 # Libraries loaded later find the program's dlclose only if it is exported.
+                # GNU ld exports it by itself, since libc defines a dlclose of its own; the
+                # option keeps it so with a linker or flags that would not.
                 target_link_options(${target} PRIVATE LINKER:--export-dynamic-symbol=dlclose)
             endif()
         endforeach()
