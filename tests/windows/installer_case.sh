@@ -93,7 +93,7 @@ echo "installed in $windows_folder"
 game=$!
 xdotool search --sync --onlyvisible --name '^Inici del QuilovAnta$' >/dev/null &
 finder=$!
-first_window=${QUILOVANTA_WINE_FIRST_WINDOW_SECONDS:?the Windows cases name their first window's deadline}
+first_window=${QUILOVANTA_WINE_FIRST_WINDOW_SECONDS:?names how long to wait for the first window}
 for _ in $(seq 1 $((first_window * 10))); do
     kill -0 "$finder" 2>/dev/null || break
     kill -0 "$game" 2>/dev/null || break
