@@ -36,7 +36,8 @@ QT_VERSION=${QT_VERSION%%-*}
 # Debian versions of the cross compiler and of the Windows headers and libraries.
 qt_digest() {
     {
-        qt_configure_arguments
+        # Wherever the project is checked out: a clone elsewhere uses the same Qt.
+        qt_configure_arguments | sed "s|$PWD|<project>|g"
         cat "$TOOLCHAIN" "${QT_PATCHES[@]}"
         dpkg-query -W g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     } | sha256sum | cut -c1-12
