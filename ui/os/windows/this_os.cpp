@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#define NOMINMAX
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 namespace quilovanta::this_os {
