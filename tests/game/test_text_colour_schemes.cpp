@@ -43,7 +43,7 @@ Drawn drawnText(const QWidget* control) {
     return drawn;
 }
 
-enum class Scheme { light, dark, whiteOnBlack };
+enum class Scheme { light, dark, whiteOnBlack, blackOnWhite };
 
 // Sets the application's scheme, as a desktop's change of scheme does; open windows take
 // it from the event loop.
@@ -60,6 +60,8 @@ QPalette paletteOf(Scheme scheme, const QPalette& light) {
         return quilovanta::testing::darkScheme();
     case Scheme::whiteOnBlack:
         return quilovanta::testing::whiteOnBlackScheme();
+    case Scheme::blackOnWhite:
+        return quilovanta::testing::blackOnWhiteScheme();
     }
     return light;
 }
@@ -72,6 +74,8 @@ const char* nameOf(Scheme scheme) {
         return "dark";
     case Scheme::whiteOnBlack:
         return "white on black";
+    case Scheme::blackOnWhite:
+        return "black on white";
     }
     return "";
 }
@@ -193,7 +197,8 @@ void TestTextColourSchemes::cleanup() {
 
 void TestTextColourSchemes::aTextReadsInTheSchemeItsWindowOpensIn_data() {
     addColumns();
-    for (const Scheme scheme : {Scheme::light, Scheme::dark, Scheme::whiteOnBlack})
+    for (const Scheme scheme :
+         {Scheme::light, Scheme::dark, Scheme::whiteOnBlack, Scheme::blackOnWhite})
         addTextRows(nameOf(scheme), scheme, scheme);
 }
 
@@ -213,6 +218,7 @@ void TestTextColourSchemes::aTextFollowsAChangeOfSchemeWhileItsWindowIsOpen_data
     addTextRows("dark to light", Scheme::dark, Scheme::light);
     addTextRows("light to white on black", Scheme::light, Scheme::whiteOnBlack);
     addTextRows("white on black to dark", Scheme::whiteOnBlack, Scheme::dark);
+    addTextRows("light to black on white", Scheme::light, Scheme::blackOnWhite);
 }
 
 void TestTextColourSchemes::aTextFollowsAChangeOfSchemeWhileItsWindowIsOpen() {

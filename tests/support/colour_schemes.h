@@ -40,4 +40,11 @@ inline QPalette whiteOnBlackScheme() {
                          QColor(0, 255, 0));
 }
 
+// A high-contrast scheme, black on white, as GTK's HighContrast and Windows' "High
+// Contrast White" give it.
+inline QPalette blackOnWhiteScheme() {
+    return schemePalette(QColor(255, 255, 255), QColor(255, 255, 255), QColor(0, 0, 0),
+                         QColor(96, 0, 0));
+}
+
 } // namespace quilovanta::testing

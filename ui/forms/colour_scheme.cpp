@@ -57,9 +57,12 @@ double contrastRatio(const QColor& first, const QColor& second) {
 
 ColourScheme::ColourScheme(const QPalette& palette, bool highContrast)
     : text_(palette.color(QPalette::Active, QPalette::WindowText)), highContrast_(highContrast),
-      keepsFixedColours_(!highContrast &&
-                         relativeLuminance(palette.color(QPalette::Active, QPalette::Window)) >=
-                             relativeLuminance(text_)) {}
+      keepsFixedColours_(false) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const bool light = relativeLuminance(window) >= relativeLuminance(text_);
+    keepsFixedColours_ =
+        !highContrast && light && contrastRatio(window, text_) < kHighContrastScheme;
+}
 
 ColourScheme ColourScheme::of(const QWidget* widget) {
     return ColourScheme(widget->palette(), this_os::highContrast());

@@ -19,19 +19,22 @@ inline constexpr double kLegibleContrast = 4.5;
 // What a changed colour aims at: a little above kLegibleContrast, because the smoothed
 // edges of thin strokes draw a glyph a shade closer to its background than its colour.
 inline constexpr double kAimedContrast = 5.0;
+// A scheme whose text reads on its window at this or more is a high-contrast one, black
+// on white or white on black, whether or not the system says so (Wine never does).
+inline constexpr double kHighContrastScheme = 20.5;
 
 // The colour scheme a window is drawn in, and the one rule for the few text colours the
 // windows fix (the black labels, the red and the desktop-coloured counts).
 //
-// A light scheme, whose window colour is lighter than its text and which the system does
-// not call high contrast, is the one the fixed colours were chosen for: there each stays
-// exactly as it is. In any other scheme:
+// A light scheme of ordinary contrast (its window lighter than its text, which reads on
+// it at less than kHighContrastScheme) that the system does not call high contrast is
+// the one the fixed colours were chosen for: there each stays exactly as it is. In any
+// other scheme, dark or high contrast:
 //   - black text takes the scheme's own text colour;
 //   - on a system that reports high contrast every fixed text colour does the same, as
 //     such a system expects a program to draw text in its colours;
-//   - otherwise (a dark scheme) a fixed colour keeps its hue and is lightened or darkened,
-//     towards white or black, just as far as it takes to reach kAimedContrast on its
-//     background.
+//   - otherwise a fixed colour keeps its hue and is lightened or darkened, towards white
+//     or black, just as far as it takes to reach kAimedContrast on its background.
 class ColourScheme {
 public:
     ColourScheme(const QPalette& palette, bool highContrast);
