@@ -496,10 +496,12 @@ def scheme_case(program, out, scheme, light):
     window = x_window(program.pid, START_TITLE)
     activate(window)
     shot = Shot(window, os.path.join(out, f"start-{scheme}.png"))
-    sx, sy, sw, _ = extents(start)
+    _, _, sw, _ = extents(start)
     backdrop = shot.pixel(sw - 4, 4)
-    if light:
-        check(luminance(backdrop) > 0.5, f"the window's background is {backdrop}: not light")
+    expected = {"light": (239, 239, 239), "high-contrast-white": (255, 255, 255)}
+    if scheme in expected:
+        check(backdrop == expected[scheme], f"the window's background is {backdrop}, not "
+              f"{expected[scheme]}: the scheme is not applied")
     else:
         check(luminance(backdrop) < 0.1, f"the window's background is {backdrop}: no dark "
               "scheme applied")
@@ -576,27 +578,45 @@ WHITE_ON_BLACK = ["#ffffff", "#000000", "#ffffff", "#808080", "#808080", "#80808
 DISABLED_ON_BLACK = ["#3ff23f" if c == "#ffffff" else c for c in WHITE_ON_BLACK]
 
 
-def case_high_contrast_scheme(executable, out):
-    """A white-on-black high-contrast scheme given to the program by the desktop's Qt
-    configuration tool, qt6ct, from a configuration folder of the case's own. (GTK's
-    HighContrastInverse theme does not reach a Qt 6.4 program's palette: Qt's GTK 3
-    platform theme only tells dark from light.)"""
-    config = os.path.join(out, "high-contrast-config")
+BLACK_ON_WHITE = ["#000000", "#ffffff", "#000000", "#808080", "#808080", "#808080", "#000000",
+                  "#000000", "#000000", "#ffffff", "#ffffff", "#000000", "#37006e", "#ffffff",
+                  "#00009f", "#00009f", "#ffffff", "#ffffff", "#ffffff", "#000000", "#404040"]
+DISABLED_ON_WHITE = ["#600000" if c == "#000000" else c for c in BLACK_ON_WHITE]
+
+
+def qt6ct_scheme_case(executable, out, name, active, disabled):
+    """A colour scheme given to the program by the desktop's Qt configuration tool,
+    qt6ct, from a configuration folder of the case's own."""
+    config = os.path.join(out, f"{name}-config")
     os.makedirs(os.path.join(config, "qt6ct"), exist_ok=True)
-    scheme = os.path.join(config, "qt6ct", "white-on-black.conf")
+    scheme = os.path.join(config, "qt6ct", f"{name}.conf")
     colours = lambda roles: ", ".join("#ff" + c[1:] for c in roles)
     with open(scheme, "w", encoding="utf-8") as f:
-        f.write(f"[ColorScheme]\nactive_colors={colours(WHITE_ON_BLACK)}\n"
-                f"disabled_colors={colours(DISABLED_ON_BLACK)}\n"
-                f"inactive_colors={colours(WHITE_ON_BLACK)}\n")
+        f.write(f"[ColorScheme]\nactive_colors={colours(active)}\n"
+                f"disabled_colors={colours(disabled)}\ninactive_colors={colours(active)}\n")
     with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as f:
         f.write(f"[Appearance]\ncustom_palette=true\ncolor_scheme_path={scheme}\n"
                 "style=Fusion\n")
     environment = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config}
     with Program(executable, environment) as program:
-        scheme_case(program, out, "high-contrast", light=False)
+        scheme_case(program, out, name, light=False)
 
 
+def case_high_contrast_scheme(executable, out):
+    """White on black, given through qt6ct. (GTK's HighContrastInverse theme does not
+    reach a Qt 6.4 program's palette: Qt's GTK 3 platform theme only tells dark from
+    light.)"""
+    qt6ct_scheme_case(executable, out, "high-contrast", WHITE_ON_BLACK, DISABLED_ON_BLACK)
+
+
+def case_high_contrast_white_scheme(executable, out):
+    """Black on white, given through qt6ct: a high-contrast scheme that no one reports as
+    one."""
+    qt6ct_scheme_case(executable, out, "high-contrast-white", BLACK_ON_WHITE,
+                      DISABLED_ON_WHITE)
+
+
+case_high_contrast_white_scheme.starts_its_own_programs = True
 case_high_contrast_scheme.starts_its_own_programs = True
 
 
