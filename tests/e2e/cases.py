@@ -365,11 +365,148 @@ def contrast(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-def case_dark_scheme(program, out):
-    """Under a dark colour scheme (Qt's GTK 3 platform theme with Adwaita's dark
-    variant), the second game's entries read on the white the reset gives every box and
-    on the green of easy mode: the drawn digit stands out from the box's background at a
-    contrast of 4.5 or more. A screenshot of the second game is kept."""
+class Shot:
+    """A screenshot of one X window, its pixels read once."""
+
+    def __init__(self, window, path):
+        self.path = screenshot(window, path)
+        size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                              text=True, timeout=30, check=True).stdout
+        self.width, self.height = (int(v) for v in size.split())
+        self.data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"],
+                                   capture_output=True, timeout=30, check=True).stdout
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def box(self, box):
+        """The pixels of `box` (x, y, w, h), cut to the screenshot."""
+        x, y, w, h = box
+        return [self.pixel(px, py)
+                for py in range(max(y, 0), min(y + h, self.height))
+                for px in range(max(x, 0), min(x + w, self.width))]
+
+
+def drawn_text(shot, box):
+    """What a text in `box` of a screenshot is drawn in: the colour most of the box has,
+    taken for its background, and the pixel that stands out from it the most."""
+    inside = shot.box(box)
+    check(inside, f"nothing of {box} is inside the screenshot")
+    background = max(set(inside), key=inside.count)
+    strongest = max(inside, key=lambda p: contrast(p, background))
+    return background, strongest
+
+
+# The texts whose colour the design fixes, as it fixes them.
+DESKTOP_BLUE = (58, 110, 165)
+RED = (255, 0, 0)
+BLACK = (0, 0, 0)
+# A button is drawn whole by the style, face and text in the scheme's colours: measured and
+# printed, not checked (a style's default button may sit a shade under 4.5:1).
+SYSTEM_DRAWN = "drawn by the style"
+
+
+def texts_of_start(start):
+    label = lambda name: find(start, role_name="label", name=name)
+    return [("start: title", label("Quilovanta"), None),
+            ("start: first line", label("Endevina el número amagat"), None),
+            ("start: second line", label("de quatre xifres. Sort!"), None),
+            ("start: Entrar", button(start, "Entrar"), SYSTEM_DRAWN),
+            ("start: Sortir", button(start, "Sortir"), SYSTEM_DRAWN)]
+
+
+def inset(box, by):
+    x, y, w, h = box
+    return x + by, y + by, w - 2 * by, h - 2 * by
+
+
+def texts_of_game(game, rows):
+    """The game window's texts while a game is played: every text of the scored rows,
+    the reminder, the captions, the frame's title, the button and the menu titles."""
+    labels = lambda: find_all(game, role_name="label", state="showing")
+    by_text = lambda words: [n for n in labels() if n.name.strip() == words]
+    found = []
+    for row in rows:
+        found += [(f"game: Morts of row {row}",
+                   find(game, role_name="label", description=f"Morts de la jugada {row}"),
+                   DESKTOP_BLUE),
+                  (f"game: Ferits of row {row}",
+                   find(game, role_name="label", description=f"Ferits de la jugada {row}"),
+                   RED),
+                  (f"game: row number {row}",
+                   find(game, role_name="label", description=f"Número de la jugada {row}"),
+                   None)]
+        found += [(f"game: digit {position} of row {row}", guess_box(game, row, position),
+                   None, 3) for position in range(1, 5)]
+    found += [("game: reminder", by_text(REMINDER)[0], RED),
+              ("game: Morts Ferits caption", by_text("Morts                  Ferits")[0], None),
+              ("game: Guanyades caption", by_text("Guanyades")[0], None),
+              ("game: Perdudes caption", by_text("Perdudes")[0], None),
+              ("game: Solució button", button(game, "Solució"), SYSTEM_DRAWN),
+              ("game: Solució... frame title", find(game, name="Solució..."), None, "top"),
+              ("game: tally won", tally_box(game, "guanyades"), None, 3)]
+    bar = find(game, role_name="menu bar")
+    found += [(f"game: menu {title}", find(bar, role_name="menu item", name=title), None)
+              for title in ("Fitxer", "Joc", "Ajuda")]
+    return found
+
+
+def texts_of_about(dialog):
+    labels = find_all(dialog, role_name="label")
+    by_start = lambda words: [n for n in labels if n.name.startswith(words)][0]
+    return [("about: title", by_start(APPLICATION_TITLE), BLACK),
+            ("about: description", by_start("Intenta adivinar"), BLACK),
+            ("about: warning", by_start("Advertencia"), BLACK),
+            ("about: Aceptar", button(dialog, "Aceptar"), SYSTEM_DRAWN)]
+
+
+def measure_texts(shot, window, texts, light, faults, table):
+    """Measures each text in a screenshot of its window: in the light scheme a text of
+    fixed colour is drawn in that colour (within what the glyphs' smoothing takes off),
+    any other text reads at 4.5:1 or more."""
+    wx, wy, _, _ = extents(window)
+    for name, accessible, designed, *cut in texts:
+        x, y, w, h = extents(accessible)
+        box = (x - wx, y - wy, w, h)
+        if cut == [3]:
+            box = inset(box, 3)  # inside a box's frame
+        elif cut == ["top"]:
+            box = (box[0], box[1], box[2], 16)  # a frame's title, above what it holds
+        background, strongest = drawn_text(shot, box)
+        ratio = contrast(strongest, background)
+        table.append(f"{name:34} {strongest} on {background}: {ratio:.2f}" +
+                     (f" ({SYSTEM_DRAWN}, not checked)" if designed == SYSTEM_DRAWN else ""))
+        if designed == SYSTEM_DRAWN:
+            continue
+        if light and designed is not None:
+            if any(abs(a - b) > 12 for a, b in zip(strongest, designed)):
+                faults.append(f"{name} is drawn in {strongest}, not {designed}")
+        elif ratio < 4.5:
+            faults.append(f"{name} reads at {ratio:.2f}: {strongest} on {background}")
+
+
+def scheme_case(program, out, scheme, light):
+    """Every text of the three windows, measured in screenshots under one colour scheme:
+    the start window; the game window in the second game of easy mode, after "Si" has
+    given every box the fixed white, with two rows scored (exact boxes green); the About
+    window. The measures are printed and the screenshots kept."""
+    faults, table = [], []
+    start = program.window(START_TITLE)
+    window = x_window(program.pid, START_TITLE)
+    activate(window)
+    shot = Shot(window, os.path.join(out, f"start-{scheme}.png"))
+    _, _, sw, _ = extents(start)
+    backdrop = shot.pixel(sw - 4, 4)
+    expected = {"light": (239, 239, 239), "high-contrast-white": (255, 255, 255)}
+    if scheme in expected:
+        check(backdrop == expected[scheme], f"the window's background is {backdrop}, not "
+              f"{expected[scheme]}: the scheme is not applied")
+    else:
+        check(luminance(backdrop) < 0.1, f"the window's background is {backdrop}: no dark "
+              "scheme applied")
+    measure_texts(shot, start, texts_of_start(start), light, faults, table)
+
     game = enter_game(program)
     open_menu_by_clicks(game, "Joc", "Dificultat", "Facil")
     wait_for("Facil to bear the check mark",
@@ -387,39 +524,100 @@ def case_dark_scheme(program, out):
     code = read_solution(program, game)
     wait_for("the focus back in row 1", lambda: has(guess_box(game, 1, 1), "focused"))
     others = [d for d in "0123456789" if d not in code]
-    rows = {1: code[0] + others[0] + code[2] + others[1],  # exact at 1 and 3
-            2: others[2] + code[1] + others[3] + code[0]}  # exact at 2
+    rows = {1: code[0] + others[0] + code[2] + code[1],  # exact at 1 and 3, one ferit
+            2: others[2] + code[1] + code[3] + code[0]}  # exact at 2, two ferits
     for row, guess in rows.items():
         play_row(game, row, guess)
     wait_for("the first box of row 3 to open", lambda: has(guess_box(game, 3, 1), "focused"))
 
     window = x_window(program.pid, GAME_TITLE)
-    shot = screenshot(window, os.path.join(out, "game-dark-scheme.png"))
+    shot = Shot(window, os.path.join(out, f"game-{scheme}.png"))
     wx, wy, _, _ = extents(game)
-    board = find(game, name="Tauler de joc")
-    bx, by, bw, _ = extents(board)
-    scheme = pixels(shot, (bx - wx + bw - 4, by - wy + 4, 1, 1))[0]
-    check(luminance(scheme) < 0.1, f"the window's background is {scheme}: no dark scheme applied")
-    faults = []
     for row, guess in rows.items():
         for position in range(1, 5):
             x, y, w, h = extents(guess_box(game, row, position))
-            inside = pixels(shot, (x - wx + 2, y - wy + 2, w - 4, h - 4))
-            background = pixels(shot, (x - wx + 3, y - wy + h // 2, 1, 1))[0]
+            background = shot.pixel(x - wx + 3, y - wy + h // 2)
             exact = guess[position - 1] == code[position - 1]
             want = (0, 255, 0) if exact else (255, 255, 255)
             if background != want:
                 faults.append(f"row {row} box {position} is {background}, not {want}")
-            drawn = max(contrast(p, background) for p in inside)
-            if drawn < 4.5:
-                faults.append(f"row {row} box {position}: the entry {guess[position - 1]!r} "
-                              f"stands out at contrast {drawn:.2f} from {background}")
-    check(not faults, "in the dark scheme:\n  " + "\n  ".join(faults))
-    print(f"dark scheme: screenshot in {shot}")
-    menu_step(game, ["alt"], "Fitxer")
-    menu_step(game, ["Down"], "Fitxer", "End")
-    key("Return")
+    measure_texts(shot, game, texts_of_game(game, rows), light, faults, table)
+
+    dialog = open_about(program, game)
+    program.wait_gone(GAME_TITLE)
+    window = x_window(program.pid, ABOUT_TITLE)
+    activate(window)
+    wait_for("the focus on Aceptar", lambda: has(button(dialog, "Aceptar"), "focused"))
+    shot = Shot(window, os.path.join(out, f"about-{scheme}.png"))
+    measure_texts(shot, dialog, texts_of_about(dialog), light, faults, table)
+
+    print(f"{scheme} scheme, text colour on background and contrast:\n  " +
+          "\n  ".join(table))
+    check(not faults, f"in the {scheme} scheme:\n  " + "\n  ".join(faults))
+    key("Escape")
     program.expect_exit_zero()
+
+
+def case_light_scheme(program, out):
+    """The colour scheme the design was made for: its fixed colours drawn as they are."""
+    scheme_case(program, out, "light", light=True)
+
+
+def case_dark_scheme(program, out):
+    """Qt's GTK 3 platform theme with Adwaita's dark variant."""
+    scheme_case(program, out, "dark", light=False)
+
+
+# A white-on-black high-contrast scheme, as Windows' "High Contrast Black" has it, in
+# the order of Qt's colour roles: window text, button, light, midlight, dark, mid, text,
+# bright text, button text, base, window, shadow, highlight, highlighted text, link,
+# visited link, alternate base, no role, tooltip base, tooltip text, placeholder text.
+WHITE_ON_BLACK = ["#ffffff", "#000000", "#ffffff", "#808080", "#808080", "#808080", "#ffffff",
+                  "#ffffff", "#ffffff", "#000000", "#000000", "#000000", "#1aebff", "#000000",
+                  "#ffff00", "#ffff00", "#000000", "#000000", "#000000", "#ffffff", "#c0c0c0"]
+DISABLED_ON_BLACK = ["#3ff23f" if c == "#ffffff" else c for c in WHITE_ON_BLACK]
+
+
+BLACK_ON_WHITE = ["#000000", "#ffffff", "#000000", "#808080", "#808080", "#808080", "#000000",
+                  "#000000", "#000000", "#ffffff", "#ffffff", "#000000", "#37006e", "#ffffff",
+                  "#00009f", "#00009f", "#ffffff", "#ffffff", "#ffffff", "#000000", "#404040"]
+DISABLED_ON_WHITE = ["#600000" if c == "#000000" else c for c in BLACK_ON_WHITE]
+
+
+def qt6ct_scheme_case(executable, out, name, active, disabled):
+    """A colour scheme given to the program by the desktop's Qt configuration tool,
+    qt6ct, from a configuration folder of the case's own."""
+    config = os.path.join(out, f"{name}-config")
+    os.makedirs(os.path.join(config, "qt6ct"), exist_ok=True)
+    scheme = os.path.join(config, "qt6ct", f"{name}.conf")
+    colours = lambda roles: ", ".join("#ff" + c[1:] for c in roles)
+    with open(scheme, "w", encoding="utf-8") as f:
+        f.write(f"[ColorScheme]\nactive_colors={colours(active)}\n"
+                f"disabled_colors={colours(disabled)}\ninactive_colors={colours(active)}\n")
+    with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as f:
+        f.write(f"[Appearance]\ncustom_palette=true\ncolor_scheme_path={scheme}\n"
+                "style=Fusion\n")
+    environment = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config}
+    with Program(executable, environment) as program:
+        scheme_case(program, out, name, light=False)
+
+
+def case_high_contrast_scheme(executable, out):
+    """White on black, given through qt6ct. (GTK's HighContrastInverse theme does not
+    reach a Qt 6.4 program's palette: Qt's GTK 3 platform theme only tells dark from
+    light.)"""
+    qt6ct_scheme_case(executable, out, "high-contrast", WHITE_ON_BLACK, DISABLED_ON_BLACK)
+
+
+def case_high_contrast_white_scheme(executable, out):
+    """Black on white, given through qt6ct: a high-contrast scheme that no one reports as
+    one."""
+    qt6ct_scheme_case(executable, out, "high-contrast-white", BLACK_ON_WHITE,
+                      DISABLED_ON_WHITE)
+
+
+case_high_contrast_white_scheme.starts_its_own_programs = True
+case_high_contrast_scheme.starts_its_own_programs = True
 
 
 # GTK, loaded by the theme, keeps its own accessibility bridge off: the program's objects

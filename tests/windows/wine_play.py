@@ -6,43 +6,28 @@ here).
     wine_play.py WINE_RUN PROGRAM.exe OUTPUT_DIR
 
 Opens the start window (357 x 304 at 96 dpi), "&Entrar" to the game window (507
-wide), starts a game, types a row and sees both its counts written in their colours, opens "Referent a..." and
-closes it with Esc, which ends the program with status 0."""
+wide), starts a game, types a row and sees both its counts written in their colours,
+opens "Referent a..." and closes it with Esc, which ends the program with status 0."""
 
 import os
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import desktop
-from cases import GAME_CLIENT, START_SIZE, pixels
-from desktop import (ABOUT_TITLE, GAME_TITLE, START_TITLE, WAIT, Program, activate, check,
-                     client_size, key, run_case, screenshot, type_text, wait_for, x_windows)
-
-# Wine may take a while to set up a fresh prefix before the first window: the Windows
-# cases share one deadline for it.
-FIRST_WINDOW_WAIT = float(os.environ["QUILOVANTA_WINE_FIRST_WINDOW_SECONDS"])
+from cases import DESKTOP_BLUE, RED, START_SIZE, pixels
+from desktop import (START_TITLE, Program, activate, check, client_size, key, run_case,
+                     screenshot, type_text, wait_for)
+from wine_windows import FIRST_WINDOW_WAIT, enter_game, open_about, x_window
 
 # Row 1's two count labels in the game window's client area (which starts below the
 # menu bar), in pixels at 96 dpi, and the colour each count is written in: "Morts" in
 # the desktop's blue, "Ferits" in red.
-ROW_1_COUNTS = {"Morts": ((144, 64, 41, 17), (58, 110, 165)),
-                "Ferits": ((224, 64, 57, 17), (255, 0, 0))}
+ROW_1_COUNTS = {"Morts": ((144, 64, 41, 17), DESKTOP_BLUE), "Ferits": ((224, 64, 57, 17), RED)}
 # A count is written when this many pixels of its label are of its colour, give or take
 # the edges that font smoothing blends with the background: a digit's strokes, where a
 # focus rectangle or a stray line would have none.
 INKED_PIXELS = 6
 INK_TOLERANCE = 48
-
-
-def x_window(title, timeout=WAIT):
-    """The visible X window titled exactly `title`, once it is mapped: Wine's process is
-    not the one started, so any process's."""
-    return desktop.x_window(None, title, timeout)
-
-
-def gone(title):
-    return not x_windows(None, title)
 
 
 def inked_counts(png, menu_height):
@@ -64,17 +49,7 @@ def play(wine_run, executable, out):
               f"the start window's client area is {client_size(start)}, not {START_SIZE}")
         screenshot(start, os.path.join(out, "wine-start.png"))
         activate(start)
-        key("alt+e")
-
-        game = x_window(GAME_TITLE)
-        wait_for("the start window to close", lambda: gone(START_TITLE))
-        width, height = client_size(game)
-        check(width == GAME_CLIENT[0], f"the game window is {width} wide, not {GAME_CLIENT[0]}")
-        menu_height = height - GAME_CLIENT[1]
-        check(15 <= menu_height <= 30, f"the game window is {height} high: no menu bar above "
-              f"a client area of {GAME_CLIENT[1]}")
-        activate(game)
-        key("alt+i")
+        game, menu_height = enter_game()
 
         before = inked_counts(screenshot(game, os.path.join(out, "wine-game-before.png")),
                               menu_height)
@@ -89,14 +64,8 @@ def play(wine_run, executable, out):
 
         wait_for("row 1's counts to be written in blue and red", scored)
 
-        # "Ajuda" > "Referent a...": Alt reaches "Fitxer", Left wraps to "Ajuda", Down
-        # opens it at "Instruccions", Down again to "Referent a...".
-        key("alt")
-        key("Left", "Down", "Down", "Return")
-        about = x_window(ABOUT_TITLE)
-        wait_for("the game window to close", lambda: gone(GAME_TITLE))
+        about = open_about()
         screenshot(about, os.path.join(out, "wine-about.png"))
-        activate(about)
         key("Escape")
         program.expect_exit_zero()
 

@@ -1,6 +1,7 @@
 #include "ui/about/frmacercade.h"
 
 #include "assets/assets.h"
+#include "ui/forms/colour_scheme.h"
 #include "ui/forms/controls.h"
 #include "ui/forms/fonts.h"
 #include "ui/forms/picturebox.h"
@@ -23,12 +24,14 @@ constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// The labels' text is black, whatever the colour scheme.
-QLabel* newBlackLabel(QWidget* window, const char* name, const QString& text, const QRect& place,
+// The labels' text is black in a light colour scheme, the scheme's own text colour in
+// another (see FixedTextColours).
+QLabel* newBlackLabel(QWidget* window, quilovanta::FixedTextColours* colours, const char* name,
+                      const QString& text, const QRect& place,
                       const QString& accessibleDescription) {
     QLabel* label = quilovanta::newLabel(window, QLatin1String(name), text, place, Qt::AlignLeft,
                                          accessibleDescription);
-    quilovanta::setForeColour(label, Qt::black);
+    colours->set(label, Qt::black);
     return label;
 }
 
@@ -60,22 +63,22 @@ QFrame* newLine(QWidget* window) {
 } // namespace
 
 frmacercade::frmacercade(QWidget* parent)
-    : QDialog(parent, kFixedDialog),
+    : QDialog(parent, kFixedDialog), textColours(new quilovanta::FixedTextColours(this)),
       Picture1(quilovanta::newPictureBox(
           this, rectFromTwips(240, 240, 1095, 975), quilovanta::assets::aboutPicture(),
           QStringLiteral("Imatge de baldufes"),
           QStringLiteral("Baldufes vermelles que giren sobre un fons blau quadriculat"))),
       cmdOK(newOkButton(this)), Line1(newLine(this)),
       lblDescription(newBlackLabel(
-          this, "lblDescription",
+          this, textColours, "lblDescription",
           QStringLiteral("Intenta adivinar amb el nombre d'intents que tu volguis el "
                          "numero,generat aleatoriament, que amagen les 4 caselles de dalt."),
           rectFromTwips(1680, 840, 3885, 810), QStringLiteral("De què va el joc"))),
-      lblTitle(newBlackLabel(this, "lblTitle", {}, rectFromTwips(1560, 240, 3885, 480),
+      lblTitle(newBlackLabel(this, textColours, "lblTitle", {}, rectFromTwips(1560, 240, 3885, 480),
                              QStringLiteral("Títol del programa"))),
-      lblDisclaimer(
-          newBlackLabel(this, "lblDisclaimer", QStringLiteral("Advertencia:  Pot crear adicció"),
-                        rectFromTwips(240, 1920, 3390, 345), QStringLiteral("Advertiment"))) {
+      lblDisclaimer(newBlackLabel(
+          this, textColours, "lblDisclaimer", QStringLiteral("Advertencia:  Pot crear adicció"),
+          rectFromTwips(240, 1920, 3390, 345), QStringLiteral("Advertiment"))) {
     setObjectName(QStringLiteral("frmacercade"));
     setAccessibleDescription(QStringLiteral("Quant al joc: el seu títol i de què va"));
     setWindowIcon(quilovanta::assets::programIcon());

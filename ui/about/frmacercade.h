@@ -6,8 +6,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 namespace quilovanta {
+class FixedTextColours;
 class PictureBox;
-}
+} // namespace quilovanta
 
 // The About window: the program's title, what the game is about, a warning and a
 // picture, with "Aceptar" to close it. A fixed dialog, shown without blocking anyone,
@@ -24,6 +25,8 @@ private:
     void Form_Load();
     void cmdOK_Click();
 
+    // Keeps the labels' black text legible in any colour scheme.
+    quilovanta::FixedTextColours* const textColours;
     // The controls, by their design names, in their stored order.
     quilovanta::PictureBox* const Picture1;
     QPushButton* const cmdOK;

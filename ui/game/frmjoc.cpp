@@ -5,6 +5,7 @@
 #include "core/secret_code.h"
 #include "ui/about/frmacercade.h"
 #include "ui/access/announcer.h"
+#include "ui/forms/colour_scheme.h"
 #include "ui/forms/controls.h"
 #include "ui/forms/fonts.h"
 #include "ui/forms/windows.h"
@@ -51,7 +52,7 @@ FrmJoc::FrmJoc(Services& services, QWidget* parent)
     // that use it when the window is destroyed.
     auto* codeBoxStyle = new PasswordStarStyle;
     codeBoxStyle->setParent(this);
-    c_ = buildClientArea(client, codeBoxStyle);
+    c_ = buildClientArea(client, codeBoxStyle, *new FixedTextColours(this));
     // No resize handling: the controls keep their places whatever the window's size.
     // The menu bar is measured in the font the style gives it when it is polished (on
     // Windows, the system's menu font), as the window's layout will measure it.

@@ -3,6 +3,7 @@
 #include "ui/access/accessible_role.h"
 #include "ui/access/alt_keys.h"
 #include "ui/access/announcer.h"
+#include "ui/forms/colour_scheme.h"
 #include "ui/forms/controls.h"
 #include "ui/forms/fonts.h"
 #include "ui/game/spoken.h"
@@ -130,7 +131,8 @@ int boxLeft(int index) {
 
 } // namespace
 
-FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
+FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle,
+                               FixedTextColours& textColours) {
     FrmJocControls c;
     // What a screen reader says of the window and of the board that holds the controls.
     client->window()->setAccessibleDescription(spoken::windowDescription());
@@ -185,7 +187,7 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
                   "               Recorda que els nombres que introdueixis no es poden repetir",
                   rectFromTwips(120, 5160, 7335, 375), windowFont(), Qt::AlignHCenter,
                   spoken::reminderDescription());
-    setForeColour(c.Lblrecordatori, ferritsRed());
+    textColours.set(c.Lblrecordatori, ferritsRed());
 
     for (int i = 0; i < kBoxes; ++i) {
         QLineEdit* box =
@@ -221,11 +223,11 @@ FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle) {
         c.Lblmorts[k] = makeLabel(client, indexedName("Lblmorts", k), QString(),
                                   rectFromTwips(2160, rowTop(k + 1), 615, 255), windowFont(),
                                   Qt::AlignHCenter, spoken::mortsDescription(k + 1));
-        setForeColour(c.Lblmorts[k], desktopColour());
+        textColours.set(c.Lblmorts[k], desktopColour());
         c.Lblferits[k] = makeLabel(client, indexedName("Lblferits", k), QString(),
                                    rectFromTwips(3360, rowTop(k + 1), 855, 255), windowFont(),
                                    Qt::AlignHCenter, spoken::feritsDescription(k + 1));
-        setForeColour(c.Lblferits[k], ferritsRed());
+        textColours.set(c.Lblferits[k], ferritsRed());
     }
 
     c.announcer = new Announcer(client, spoken::announcerName(), spoken::announcerDescription());

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace quilovanta {
 class Announcer;
-}
+class FixedTextColours;
+} // namespace quilovanta
 
 namespace quilovanta::game {
 
@@ -76,7 +77,9 @@ struct FrmJocControls {
 };
 
 // Creates every control of the client area in its design state, children of `client`,
-// and chains the focus order. The code boxes take `codeBoxStyle`, which the caller owns.
-FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle);
+// and chains the focus order. The code boxes take `codeBoxStyle`, which the caller owns;
+// the counts and the reminder take their fixed colours through `textColours`.
+FrmJocControls buildClientArea(QWidget* client, QStyle* codeBoxStyle,
+                               FixedTextColours& textColours);
 
 } // namespace quilovanta::game

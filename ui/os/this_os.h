@@ -26,4 +26,8 @@ QString installedHelpFolder();
 // change into a UI Automation notification.
 void announce(QObject* notification, const QString& news);
 
+// Whether the system asks programs for high contrast now: then a program draws its text
+// in the system's colours.
+bool highContrast();
+
 } // namespace quilovanta::this_os

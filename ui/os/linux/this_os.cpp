@@ -27,4 +27,11 @@ void announce(QObject* /*notification*/, const QString& /*news*/) {
     // warn that the object has no value.
 }
 
+bool highContrast() {
+    // Neither the desktop portals nor the GTK and KDE themes tell Qt 6 of a wish for high
+    // contrast; a high-contrast theme shows in the palette alone, which the colour rule
+    // reads.
+    return false;
+}
+
 } // namespace quilovanta::this_os

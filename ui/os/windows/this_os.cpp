@@ -4,6 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
 namespace quilovanta::this_os {
 
 void nameApplication(const QString& /*desktopEntryId*/) {
@@ -25,6 +30,13 @@ void announce(QObject* notification, const QString& news) {
     // the object's value.
     QAccessibleValueChangeEvent event(notification, news);
     QAccessible::updateAccessibility(&event);
+}
+
+bool highContrast() {
+    HIGHCONTRASTW settings{};
+    settings.cbSize = sizeof(settings);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, settings.cbSize, &settings, 0) != FALSE &&
+           (settings.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
 } // namespace quilovanta::this_os
