@@ -28,8 +28,8 @@ int throughLibrary(const char* unloaderPath, const char* module) {
         std::fprintf(stderr, "unloaded_module_probe: %s\n", dlerror());
         return 2;
     }
-    auto loadAndUnloadThere = reinterpret_cast<int (*)(const char*)>(
-        dlsym(unloader, "unloaded_module_load_and_unload"));
+    auto loadAndUnloadThere =
+        reinterpret_cast<int (*)(const char*)>(dlsym(unloader, "unloaded_module_load_and_unload"));
     if (!loadAndUnloadThere) {
         std::fprintf(stderr, "unloaded_module_probe: %s\n", dlerror());
         return 2;
