@@ -5,9 +5,11 @@
 
 HOME_CHECK_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quilovanta
 
-# Every file and folder under $HOME but the project's folder and the cache, sorted.
+# Every file and folder under $HOME but the project's folder and the cache (and the
+# Windows build's cache where QUILOVANTA_WINDOWS_CACHE moves it), sorted.
 home_files() {
-    find "$HOME" -xdev \( -path "$PWD" -o -path "$HOME_CHECK_CACHE" \) -prune -o -print 2>/dev/null |
+    find "$HOME" -xdev \( -path "$PWD" -o -path "$HOME_CHECK_CACHE" \
+        -o -path "${QUILOVANTA_WINDOWS_CACHE:-$HOME_CHECK_CACHE}" \) -prune -o -print 2>/dev/null |
         LC_ALL=C sort
 }
 
