@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from cases import Shot, contrast, drawn_text
-from desktop import START_TITLE, Program, activate, check, run_case, type_text, wait_for
+from desktop import START_TITLE, Program, activate, check, key, run_case, type_text, wait_for
 from wine_windows import FIRST_WINDOW_WAIT, enter_game, open_about, x_window
 
 # Windows' own high-contrast schemes, "High Contrast Black" and "High Contrast White".
