@@ -15,9 +15,16 @@ home_files() {
 
 # home_check BEFORE: fails, naming them, when files have appeared under $HOME since the
 # listing BEFORE was made.
+# Whether PATH is a folder that holds a cache: ~/.cache, made for it on a new machine.
+holds_a_cache() {
+    [[ $HOME_CHECK_CACHE/ == "$1"/* || ${QUILOVANTA_WINDOWS_CACHE:-$HOME_CHECK_CACHE}/ == "$1"/* ]]
+}
+
 home_check() {
-    local new
-    new=$(home_files | LC_ALL=C comm -13 "$1" -)
+    local new path
+    new=$(home_files | LC_ALL=C comm -13 "$1" - | while IFS= read -r path; do
+        holds_a_cache "$path" || printf '%s\n' "$path"
+    done)
     if [[ -n $new ]]; then
         echo "test: the suite wrote into $HOME, outside the project and $HOME_CHECK_CACHE:" >&2
         sed 's/^/  /' <<<"$new" >&2
