@@ -17,8 +17,7 @@ set -uo pipefail
 installer=$1 probe=$2 version=$3
 source "$(dirname "$0")/installer_common.sh" "$4"
 
-before=$(traces)
-[[ -z $before ]] || fail "a fresh prefix already names the game: $before"
+expect_no_trace_yet
 
 # 1. Install.
 wine_do "$installer" /S || fail "the installer ended with status $?"
@@ -50,9 +49,6 @@ cp "$probe" "$folder/"
 rm "$folder/$(basename "$probe")"
 echo "the help is found in the installed folder"
 
-# 3. Uninstall. The uninstaller runs from a copy of itself; wineserver --wait waits for it.
-wine_do "$folder/uninstall.exe" /S || fail "the uninstaller ended with status $?"
-WINEPREFIX=$QUILOVANTA_WINEPREFIX wineserver --wait
-after=$(traces)
-[[ -z $after ]] || fail "left behind after uninstalling:"$'\n'"$after"
+# 3. Uninstall.
+uninstall_without_a_trace
 echo "PASS installer: installed, started, found its help, and uninstalled without a trace"

@@ -63,6 +63,23 @@ traces() {
     find "$QUILOVANTA_WINEPREFIX/drive_c" -ipath '*quilovanta*' | sort
 }
 
+# Fails unless the case's new prefix names the game nowhere yet.
+expect_no_trace_yet() {
+    local before
+    before=$(traces)
+    [[ -z $before ]] || fail "a fresh prefix already names the game: $before"
+}
+# Runs the installed uninstaller silently, as a player's "Apps" entry does, and fails
+# unless it ends well and leaves no file or registry key that names the game. It runs
+# from a copy of itself; wineserver --wait waits for that.
+uninstall_without_a_trace() {
+    local after
+    wine_do "$folder/uninstall.exe" /S || fail "the uninstaller ended with status $?"
+    WINEPREFIX=$QUILOVANTA_WINEPREFIX wineserver --wait
+    after=$(traces)
+    [[ -z $after ]] || fail "left behind after uninstalling:"$'\n'"$after"
+}
+
 # Where the installer puts things for the prefix's one user, once the prefix exists:
 # $user_dir, the installed $folder and its Windows name $windows_folder, the Start
 # menu's $programs folder and the $shortcut.

@@ -70,8 +70,7 @@ installed_as() {
     echo "installed: exactly $version's files, one shortcut, one key of $version"
 }
 
-before=$(traces)
-[[ -z $before ]] || fail "a fresh prefix already names the game: $before"
+expect_no_trace_yet
 find_user_folders
 
 # 1. Refusals. /proc is a folder nobody, root included, can create a file in.
@@ -110,9 +109,6 @@ for update in "${updates[@]}"; do
     installed_as "$stage" "$version"
 done
 
-# 3. Uninstall. The uninstaller runs from a copy of itself; wineserver --wait waits for it.
-wine_do "$folder/uninstall.exe" /S || fail "the uninstaller ended with status $?"
-WINEPREFIX=$QUILOVANTA_WINEPREFIX wineserver --wait
-after=$(traces)
-[[ -z $after ]] || fail "left behind after uninstalling:"$'\n'"$after"
+# 3. Uninstall.
+uninstall_without_a_trace
 echo "PASS installer: refused while it could not, updated in place twice, uninstalled without a trace"
