@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from cases import Shot, contrast, drawn_text
+from cases import Shot, contrast, drawn_text, inset
 from desktop import START_TITLE, Program, activate, check, key, run_case, type_text, wait_for
 from wine_windows import FIRST_WINDOW_WAIT, enter_game, open_about, x_window
 
@@ -50,11 +50,6 @@ SCHEMES = {
 def twips(left, top, width, height, below=0):
     """A place in twips as pixels at 96 dpi, `below` pixels lower (the menu bar's)."""
     return left // 15, top // 15 + below, width // 15, height // 15
-
-
-def inset(box, by):
-    x, y, w, h = box
-    return x + by, y + by, w - 2 * by, h - 2 * by
 
 
 def registry_file(scheme, path):
