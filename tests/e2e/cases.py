@@ -473,17 +473,26 @@ def measure_texts(shot, window, texts, light, faults, table):
             box = inset(box, 3)  # inside a box's frame
         elif cut == ["top"]:
             box = (box[0], box[1], box[2], 16)  # a frame's title, above what it holds
-        background, strongest = drawn_text(shot, box)
-        ratio = contrast(strongest, background)
-        table.append(f"{name:34} {strongest} on {background}: {ratio:.2f}" +
-                     (f" ({SYSTEM_DRAWN}, not checked)" if designed == SYSTEM_DRAWN else ""))
-        if designed == SYSTEM_DRAWN:
-            continue
-        if light and designed is not None:
-            if any(abs(a - b) > 12 for a, b in zip(strongest, designed)):
-                faults.append(f"{name} is drawn in {strongest}, not {designed}")
-        elif ratio < 4.5:
-            faults.append(f"{name} reads at {ratio:.2f}: {strongest} on {background}")
+        # Outside the light scheme a fixed colour gives way, and the text's contrast counts.
+        fixed = designed if light or designed == SYSTEM_DRAWN else None
+        measure_text(shot, name, box, faults, table, fixed)
+
+
+def measure_text(shot, name, box, faults, table, designed=None):
+    """Measures the text in `box` of a screenshot and adds its line to `table`: a text
+    of a `designed` colour must be drawn in it (within what the glyphs' smoothing takes
+    off), any other text must read at 4.5:1 or more; what fails goes into `faults`."""
+    background, strongest = drawn_text(shot, box)
+    ratio = contrast(strongest, background)
+    table.append(f"{name:34} {strongest} on {background}: {ratio:.2f}" +
+                 (f" ({SYSTEM_DRAWN}, not checked)" if designed == SYSTEM_DRAWN else ""))
+    if designed == SYSTEM_DRAWN:
+        return
+    if designed is not None:
+        if any(abs(a - b) > 12 for a, b in zip(strongest, designed)):
+            faults.append(f"{name} is drawn in {strongest}, not {designed}")
+    elif ratio < 4.5:
+        faults.append(f"{name} reads at {ratio:.2f}: {strongest} on {background}")
 
 
 def scheme_case(program, out, scheme, light):

@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from cases import Shot, contrast, drawn_text, inset
+from cases import Shot, inset, measure_text
 from desktop import START_TITLE, Program, activate, check, key, run_case, type_text, wait_for
 from wine_windows import FIRST_WINDOW_WAIT, enter_game, open_about, x_window
 
@@ -64,11 +64,7 @@ def registry_file(scheme, path):
 
 def measure(shot, texts, faults, table):
     for name, box in texts:
-        background, strongest = drawn_text(shot, box)
-        ratio = contrast(strongest, background)
-        table.append(f"{name:30} {strongest} on {background}: {ratio:.2f}")
-        if ratio < 4.5:
-            faults.append(f"{name} reads at {ratio:.2f}: {strongest} on {background}")
+        measure_text(shot, name, box, faults, table)
 
 
 def play(wine_run, executable, out, scheme):
