@@ -343,14 +343,6 @@ def pixel(png, x, y):
     return tuple(int(v) for v in value.split(","))
 
 
-def pixels(png, box):
-    """The RGB pixels of `box` (x, y, w, h) of a screenshot, row after row."""
-    x, y, w, h = box
-    data = subprocess.run(["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
-                           "rgb:-"], capture_output=True, timeout=30, check=True).stdout
-    return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
-
-
 def luminance(rgb):
     """Relative luminance, as the Web Content Accessibility Guidelines define it."""
     def linear(value):

@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from cases import DESKTOP_BLUE, RED, START_SIZE, pixels
+from cases import DESKTOP_BLUE, RED, START_SIZE, Shot
 from desktop import (START_TITLE, Program, activate, check, client_size, key, run_case,
                      screenshot, type_text, wait_for)
 from wine_windows import FIRST_WINDOW_WAIT, enter_game, open_about, x_window
@@ -30,14 +30,15 @@ INKED_PIXELS = 6
 INK_TOLERANCE = 48
 
 
-def inked_counts(png, menu_height):
-    """For each of row 1's counts, how many pixels of its label are of its colour."""
+def inked_counts(shot, menu_height):
+    """For each of row 1's counts, how many pixels of its label in `shot` are of its
+    colour."""
     def near(pixel, colour):
         return all(abs(p - c) <= INK_TOLERANCE for p, c in zip(pixel, colour))
 
     inked = {}
     for name, ((x, y, width, height), colour) in ROW_1_COUNTS.items():
-        area = pixels(png, (x, menu_height + y, width, height))
+        area = shot.box((x, menu_height + y, width, height))
         inked[name] = sum(near(pixel, colour) for pixel in area)
     return inked
 
@@ -51,7 +52,7 @@ def play(wine_run, executable, out):
         activate(start)
         game, menu_height = enter_game()
 
-        before = inked_counts(screenshot(game, os.path.join(out, "wine-game-before.png")),
+        before = inked_counts(Shot(game, os.path.join(out, "wine-game-before.png")),
                               menu_height)
         check(not any(before.values()), f"row 1's counts are written before it is played: {before}")
         type_text("1234")
@@ -59,7 +60,7 @@ def play(wine_run, executable, out):
         # Whatever the hidden code, both counts are written once the row is full: " 0"
         # to " 4", each in its own colour.
         def scored():
-            shot = screenshot(game, os.path.join(out, "wine-game-scored.png"))
+            shot = Shot(game, os.path.join(out, "wine-game-scored.png"))
             return all(n >= INKED_PIXELS for n in inked_counts(shot, menu_height).values())
 
         wait_for("row 1's counts to be written in blue and red", scored)
