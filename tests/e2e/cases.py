@@ -17,8 +17,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import pyatspi
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, EventLog,
                      Program, Skipped, activate, check, click_centre, client_size,
-                     close_from_title_bar, extents, find, find_all, focused, has, key, role,
-                     run, run_case, screenshot, text, type_text, wait_for, walk, x_window)
+                     close_from_title_bar, describe, extents, find, find_all, focused, has, key,
+                     Role, role, role_name, run, run_case, screenshot, text, type_text, wait_for, walk, x_window)
 import orca_speech
 
 # Client areas at 96 dpi: the design's twips over 15.
@@ -67,14 +67,14 @@ def game_over(verdict, row, counts, won, lost):
 def guess_box(window, row, position):
     """Box `position` (1 leftmost .. 4 rightmost) of guess row `row`, found by its
     description: a row's first box adds news to its name when the focus enters it."""
-    return find(window, role_name="text", description=f"Xifra {position} de 4 de la jugada "
+    return find(window, role=Role.TEXT, description=f"Xifra {position} de 4 de la jugada "
                 f"{row}, comptant des de l'esquerra; una sola entrada")
 
 
 def counts(window, row):
     """The two counts beside a row, as their labels read."""
-    morts = find(window, role_name="label", description=f"Morts de la jugada {row}")
-    ferits = find(window, role_name="label", description=f"Ferits de la jugada {row}")
+    morts = find(window, role=Role.LABEL, description=f"Morts de la jugada {row}")
+    ferits = find(window, role=Role.LABEL, description=f"Ferits de la jugada {row}")
     return morts.name, ferits.name
 
 
@@ -84,7 +84,7 @@ TALLY = re.compile(r"Partides (guanyades|perdudes): (-?\d+)")
 def tally_box(window, which):
     """The tally box "Partides guanyades" or "Partides perdudes", whose name says its
     value."""
-    found = [node for node in find_all(window, role_name="text")
+    found = [node for node in find_all(window, role=Role.TEXT)
              if (TALLY.fullmatch(node.name) or [None, None])[1] == which]
     check(len(found) == 1, f"expected one tally box for {which}, found {len(found)}")
     return found[0]
@@ -97,16 +97,16 @@ def tallies(window):
 
 
 def verdict(window):
-    return find(window, role_name="label", description="Resultat de la partida")
+    return find(window, role=Role.LABEL, description="Resultat de la partida")
 
 
 def button(window, name):
-    return find(window, role_name="push button", name=name)
+    return find(window, role=Role.PUSH_BUTTON, name=name)
 
 
 def showing_rows(window):
     return sorted({int(box.name.rsplit(" ", 1)[1])
-                   for box in find_all(window, role_name="text", state="showing")
+                   for box in find_all(window, role=Role.TEXT, state="showing")
                    if box.name.startswith("Casella ") and "jugada" in box.name})
 
 
@@ -149,8 +149,8 @@ def read_solution(program, game, click=False):
     else:
         key("alt+s")
     box = program.window(APPLICATION_TITLE)
-    check(role(box) == "alert", f"the solution shows in a {role(box)}, not an alert")
-    message = [label.name for label in find_all(box, role_name="label")]
+    check(role(box) == Role.ALERT, f"the solution shows in a {role_name(role(box))}, not an alert")
+    message = [label.name for label in find_all(box, role=Role.LABEL)]
     check(len(message) == 1, f"the message box reads {message}")
     wait_for("the message box's OK to have the focus",
              lambda: has(button(box, "OK"), "focused"))
@@ -172,9 +172,9 @@ def play_row(game, row, guess):
 
 def menu_item(game, *path):
     """The menu item reached by following `path` from the menu bar."""
-    node = find(game, role_name="menu bar")
+    node = find(game, role=Role.MENU_BAR)
     for name in path:
-        node = find(node, role_name="menu item", name=name)
+        node = find(node, role=Role.MENU_ITEM, name=name)
     return node
 
 
@@ -202,20 +202,20 @@ def case_start_enter(program, out):
     program."""
     start = program.window(START_TITLE)
     check(program.titles() == [START_TITLE], f"windows at start: {program.titles()}")
-    check(role(start) == "frame", f"the start window is a {role(start)}")
+    check(role(start) == Role.FRAME, f"the start window is a {role_name(role(start))}")
     window = x_window(program.pid, START_TITLE)
     check(client_size(window) == START_SIZE, f"start window client {client_size(window)}")
     check(extents(start)[2:] == START_SIZE, f"start window extents {extents(start)}")
     for name in ("Entrar", "Sortir"):
         check(has(button(start, name), "showing"), f"{name} is not shown")
-    find(start, role_name="label", name="Quilovanta")
+    find(start, role=Role.LABEL, name="Quilovanta")
     picture = find(start, name="Imatge del Quilovanta")
     check(extents(picture)[2:] == (177, 185), f"the picture box is {extents(picture)}")
 
     game = enter_game(program)
     check(program.titles() == [GAME_TITLE], f"windows after Entrar: {program.titles()}")
-    check(role(game) == "frame", f"the game window is a {role(game)}")
-    menu_height = extents(find(game, role_name="menu bar"))[3]
+    check(role(game) == Role.FRAME, f"the game window is a {role_name(role(game))}")
+    menu_height = extents(find(game, role=Role.MENU_BAR))[3]
     window = x_window(program.pid, GAME_TITLE)
     expected = (GAME_CLIENT[0], GAME_CLIENT[1] + menu_height)
     check(client_size(window) == expected,
@@ -260,7 +260,7 @@ def case_win_then_loss(program, out):
     check(tallies(game) == (1, 0), f"tallies after a win: {tallies(game)}")
     for name in ("Si", "No"):
         check(has(button(game, name), "showing"), f"{name} is not shown after the win")
-    still_open = [b.name for b in find_all(game, role_name="text", state="enabled")
+    still_open = [b.name for b in find_all(game, role=Role.TEXT, state="enabled")
                   if "jugada" in b.name]
     check(still_open == [], f"boxes still open after the win: {still_open}")
     check(read_solution(program, game, click=True) == code, "the solution after the game")
@@ -400,7 +400,7 @@ SYSTEM_DRAWN = "drawn by the style"
 
 
 def texts_of_start(start):
-    label = lambda name: find(start, role_name="label", name=name)
+    label = lambda name: find(start, role=Role.LABEL, name=name)
     return [("start: title", label("Quilovanta"), None),
             ("start: first line", label("Endevina el número amagat"), None),
             ("start: second line", label("de quatre xifres. Sort!"), None),
@@ -416,18 +416,18 @@ def inset(box, by):
 def texts_of_game(game, rows):
     """The game window's texts while a game is played: every text of the scored rows,
     the reminder, the captions, the frame's title, the button and the menu titles."""
-    labels = lambda: find_all(game, role_name="label", state="showing")
+    labels = lambda: find_all(game, role=Role.LABEL, state="showing")
     by_text = lambda words: [n for n in labels() if n.name.strip() == words]
     found = []
     for row in rows:
         found += [(f"game: Morts of row {row}",
-                   find(game, role_name="label", description=f"Morts de la jugada {row}"),
+                   find(game, role=Role.LABEL, description=f"Morts de la jugada {row}"),
                    DESKTOP_BLUE),
                   (f"game: Ferits of row {row}",
-                   find(game, role_name="label", description=f"Ferits de la jugada {row}"),
+                   find(game, role=Role.LABEL, description=f"Ferits de la jugada {row}"),
                    RED),
                   (f"game: row number {row}",
-                   find(game, role_name="label", description=f"Número de la jugada {row}"),
+                   find(game, role=Role.LABEL, description=f"Número de la jugada {row}"),
                    None)]
         found += [(f"game: digit {position} of row {row}", guess_box(game, row, position),
                    None, 3) for position in range(1, 5)]
@@ -438,14 +438,14 @@ def texts_of_game(game, rows):
               ("game: Solució button", button(game, "Solució"), SYSTEM_DRAWN),
               ("game: Solució... frame title", find(game, name="Solució..."), None, "top"),
               ("game: tally won", tally_box(game, "guanyades"), None, 3)]
-    bar = find(game, role_name="menu bar")
-    found += [(f"game: menu {title}", find(bar, role_name="menu item", name=title), None)
+    bar = find(game, role=Role.MENU_BAR)
+    found += [(f"game: menu {title}", find(bar, role=Role.MENU_ITEM, name=title), None)
               for title in ("Fitxer", "Joc", "Ajuda")]
     return found
 
 
 def texts_of_about(dialog):
-    labels = find_all(dialog, role_name="label")
+    labels = find_all(dialog, role=Role.LABEL)
     by_start = lambda words: [n for n in labels if n.name.startswith(words)][0]
     return [("about: title", by_start(APPLICATION_TITLE), BLACK),
             ("about: description", by_start("Intenta adivinar"), BLACK),
@@ -645,8 +645,8 @@ def about(program):
     check(program.titles() == [ABOUT_TITLE], f"windows with About open: {program.titles()}")
     window = x_window(program.pid, ABOUT_TITLE)
     check(client_size(window) == ABOUT_SIZE, f"About client {client_size(window)}")
-    find(dialog, role_name="label", name=APPLICATION_TITLE)
-    find(dialog, role_name="label", name="Advertencia:  Pot crear adicció")
+    find(dialog, role=Role.LABEL, name=APPLICATION_TITLE)
+    find(dialog, role=Role.LABEL, name="Advertencia:  Pot crear adicció")
     activate(window)
     wait_for("the focus on Aceptar", lambda: has(button(dialog, "Aceptar"), "focused"))
     return dialog, window
@@ -706,7 +706,7 @@ def case_screen_reader(program, out):
                 # The focus moves into the box: the reader hears its name.
                 event = heard.wait_for(f"the focus to reach {name!r}",
                                        "object:state-changed:focused", name=name)[-1]
-                check(event[1] == "text" and event[4] == 1, f"focus event {event}")
+                check(event[1] == Role.TEXT and event[4] == 1, f"focus event {event}")
                 box = focused(game)
                 check(box is not None and box.name == name, f"focus on {describe_focus(game)}")
                 check(has(box, "enabled"), f"{name} has the focus but is disabled")
@@ -741,10 +741,10 @@ def case_screen_reader(program, out):
         shown_news = [e for e in heard.wait_for("the end of the game as a notification",
                                                 "object:state-changed:showing", name=news)
                       if e[4] == 1]
-        check(shown_news and shown_news[-1][1] == "notification",
+        check(shown_news and shown_news[-1][1] == Role.NOTIFICATION,
               f"the end of the game shows as {shown_news}")
         check(tallies(game) == ((1, 0) if won else (0, 1)), f"tallies: {tallies(game)}")
-        check(not [b for b in find_all(game, role_name="text", state="enabled")
+        check(not [b for b in find_all(game, role=Role.TEXT, state="enabled")
                    if "jugada" in b.name], "a box is still open after the game")
 
     code = read_solution(program, game, click=True)
@@ -758,13 +758,13 @@ def case_screen_reader(program, out):
 
 def describe_focus(window):
     node = focused(window)
-    return "nothing" if node is None else f"{role(node)} {node.name!r}"
+    return "nothing" if node is None else describe(node)
 
 
 # Objects every control is checked against: a role, a name and a description. Menus
 # are named by their captions; Qt 6.4 gives menu items no description.
-UNNAMED_ROLES = {"menu bar", "popup menu"}
-UNDESCRIBED_ROLES = {"menu bar", "popup menu", "menu item"}
+UNNAMED_ROLES = {Role.MENU_BAR, Role.POPUP_MENU}
+UNDESCRIBED_ROLES = {Role.MENU_BAR, Role.POPUP_MENU, Role.MENU_ITEM}
 
 
 def review(window):
@@ -772,15 +772,15 @@ def review(window):
     faults = []
     for node in walk(window):
         kind = role(node)
-        if kind in ("unknown", "invalid", ""):
+        if kind in (Role.UNKNOWN, Role.INVALID):
             faults.append(f"{node.name!r} has no role")
-        if kind == "label":
+        if kind == Role.LABEL:
             continue  # a label's name is its visible text, checked apart
         if not node.name and kind not in UNNAMED_ROLES:
-            faults.append(f"a {kind} described {node.description!r} has no name")
+            faults.append(f"a {role_name(kind)} described {node.description!r} has no name")
         if not node.description and kind not in UNDESCRIBED_ROLES:
-            faults.append(f"{kind} {node.name!r} has no description")
-    for label in find_all(window, role_name="label"):
+            faults.append(f"{role_name(kind)} {node.name!r} has no description")
+    for label in find_all(window, role=Role.LABEL):
         if not label.description:
             faults.append(f"label {label.name!r} has no description")
     return faults
@@ -803,7 +803,7 @@ def case_accessibility(program, out):
             check(box.description == f"Xifra {position} de 4 de la jugada 1, comptant des de "
                   "l'esquerra; una sola entrada", f"box {position}: {box.description!r}")
             check(role(find(game, name=f"Casella {position} del codi secret")) ==
-                  "password text", "a code box is not a password text")
+                  Role.PASSWORD_TEXT, "a code box is not a password text")
         play_row(game, 1, code)
         for description, name in (("Morts de la jugada 1", shown(4)),
                                   ("Ferits de la jugada 1", shown(0)),
@@ -816,17 +816,17 @@ def case_accessibility(program, out):
         news = game_over(WON, 1, (4, 0), 1, 0)
         heard.wait_for("the end of the game as a notification", "object:state-changed:showing",
                        name=news)
-        check(role(find(game, name=news)) == "notification", "the end of the game's role")
+        check(role(find(game, name=news)) == Role.NOTIFICATION, "the end of the game's role")
         # The hidden code never went over the bus: no event carried it, and the code
         # boxes offer no text to read.
         carried = [e for e in heard.events if e[0].startswith("object:text-changed")
-                   and (e[1] == "password text" or code in str(e[5]))]
+                   and (e[1] == Role.PASSWORD_TEXT or code in str(e[5]))]
         check(not carried, f"text events carried the code: {carried}")
         for position in range(1, 5):
             masked = find(game, name=f"Casella {position} del codi secret")
             check("Text" not in pyatspi.listInterfaces(masked),
                   f"code box {position} offers its text: {pyatspi.listInterfaces(masked)}")
-        counts_label = find(game, role_name="label", description="Morts de la jugada 1")
+        counts_label = find(game, role=Role.LABEL, description="Morts de la jugada 1")
         check(counts_label.name == shown(4), "a count label's name is not its text")
         faults += review(game)
     dialog = open_about(program, game)
@@ -1126,7 +1126,7 @@ def capture_windows(executable, scale, out):
         window = x_window(program.pid, GAME_TITLE)
         record["game"] = {
             "client": client_size(window),
-            "menu": extents(find(game, role_name="menu bar"))[3],
+            "menu": extents(find(game, role=Role.MENU_BAR))[3],
             "controls": [relative(find(game, name=n), game)
                          for n in ("INICI JOC", "Solució",
                                    first_box_name(1, REMINDER), "Partides perdudes: 0")],

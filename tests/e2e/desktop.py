@@ -156,8 +156,18 @@ def screenshot(window, path):
 
 # ---------------------------------------------------------------- the accessibility bus
 
+# Roles are compared as AT-SPI's own values: the English names it gives them change
+# between releases ("push button" became "button").
+Role = Atspi.Role
+
+
 def role(accessible):
-    return accessible.getRoleName()
+    return accessible.get_role()
+
+
+def role_name(kind):
+    """A role's name, for messages."""
+    return kind.value_nick.replace("-", " ")
 
 
 def states(accessible):
@@ -180,7 +190,7 @@ def text(accessible):
 
 def describe(accessible):
     try:
-        return f"{role(accessible)} {accessible.name!r}"
+        return f"{role_name(role(accessible))} {accessible.name!r}"
     except GLib.Error:
         return "a vanished object"
 
@@ -198,10 +208,10 @@ def walk(accessible):
         yield from walk(child)
 
 
-def find_all(root, role_name=None, name=None, description=None, state=None):
+def find_all(root, role=None, name=None, description=None, state=None):
     found = []
     for node in walk(root):
-        if role_name is not None and role(node) != role_name:
+        if role is not None and node.get_role() != role:
             continue
         if name is not None and node.name != name:
             continue
@@ -222,7 +232,7 @@ def find(root, **criteria):
 
 def focused(root):
     """The object under `root` that has the keyboard focus, or None."""
-    found = [n for n in walk(root) if has(n, "focused") and role(n) not in ("panel",)]
+    found = [n for n in walk(root) if has(n, "focused") and role(n) != Role.PANEL]
     return found[-1] if found else None
 
 

@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 from cases import (LOST, WON, button, counts, guess_box, menu_item, showing_rows, shown,
                    tallies, verdict)
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, Program,
-                     check, find, find_all, has, role, run_case, text,
+                     Role, check, describe, find, find_all, has, role, role_name, run_case, text,
                      wait_for)
 
 # The desktop entry the windows belong to, found beside the program's sources.
@@ -40,7 +40,7 @@ def act(accessible, action="Press"):
     does."""
     actions = accessible.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
-    check(action in names, f"{role(accessible)} {accessible.name!r} offers {names}, not {action}")
+    check(action in names, f"{describe(accessible)} offers {names}, not {action}")
     check(actions.doAction(names.index(action)), f"{action} on {accessible.name!r} failed")
 
 
@@ -55,8 +55,8 @@ def read_solution(program, game):
     Returns the code as the message reads it."""
     act(button(game, "Solució"))
     box = program.window(APPLICATION_TITLE)
-    check(role(box) == "alert", f"the solution shows in a {role(box)}, not an alert")
-    message = [label.name for label in find_all(box, role_name="label")]
+    check(role(box) == Role.ALERT, f"the solution shows in a {role_name(role(box))}, not an alert")
+    message = [label.name for label in find_all(box, role=Role.LABEL)]
     check(len(message) == 1, f"the message box reads {message}")
     act(button(box, "OK"))
     program.wait_gone(APPLICATION_TITLE)
@@ -151,7 +151,7 @@ def case_play(executable, out):
         dialog = program.window(ABOUT_TITLE)
         program.wait_gone(GAME_TITLE)
         check(program.titles() == [ABOUT_TITLE], f"windows with About open: {program.titles()}")
-        find(dialog, role_name="label", name=APPLICATION_TITLE)
+        find(dialog, role=Role.LABEL, name=APPLICATION_TITLE)
         act(button(dialog, "Aceptar"))
         program.expect_exit_zero()
 
