@@ -3,6 +3,8 @@
 #include "ui/access/accessible_role.h"
 #include "ui/os/this_os.h"
 
+#include <QAccessible>
+
 namespace quilovanta {
 
 Announcer::Announcer(QWidget* parent, const QString& name, const QString& description)
@@ -24,7 +26,15 @@ void Announcer::announce(const QString& news) {
     // A screen reader adds the description to the name unless the name holds it.
     setAccessibleDescription(news);
     show();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 passes news on as such: an AT-SPI announcement on Linux, a UI Automation
+    // notification on Windows, where its bridge no longer turns a value change into one.
+    QAccessibleAnnouncementEvent event(this, news);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
     this_os::announce(this, news);
+#endif
 }
 
 void Announcer::silence() {

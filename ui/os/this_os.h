@@ -20,10 +20,11 @@ const char* displayAdvice();
 // The folder the installed help document is in, found from the program's own folder.
 QString installedHelpFolder();
 
-// Called once a notification object has been shown with `news`, for the screen reader
-// to say it at once. Linux's accessibility bridge has already passed the showing on;
-// Qt's UI Automation bridge on Windows passes on no showing, but turns a text value
-// change into a UI Automation notification.
+// Called, with a Qt older than 6.8, once a notification object has been shown with
+// `news`, for the screen reader to say it at once. Linux's accessibility bridge has
+// already passed the showing on; Qt 6.4's UI Automation bridge on Windows passes on no
+// showing, but turns a text value change into a UI Automation notification. Qt 6.8 and
+// later announce news on both systems themselves (see Announcer).
 void announce(QObject* notification, const QString& news);
 
 // Whether the system asks programs for high contrast now: then a program draws its text
