@@ -23,9 +23,11 @@ PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 
 # A request or an event as WAYLAND_DEBUG=1 prints it on the error output:
 # "[1234567.890]  -> xdg_toplevel@14.set_app_id("...")", or an event for an object
-# already gone: "[1234567.890] discarded [unknown]@20.[event 0](0 fd, 12 byte)".
+# already gone: "[1234567.890] discarded [unknown]@20.[event 0](0 fd, 12 byte)". Newer
+# libwayland writes "xdg_toplevel#14" and may name the event queue:
+# "[1234567.890] {Default Queue}  -> xdg_toplevel#14.set_app_id(...)".
 PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\]\s+(\{[^}]*\}\s+)?(-> |discarded )?"
-                           r"([A-Za-z_]\w*|\[unknown\])@\d+\.(\w+|\[event \d+\])\(")
+                           r"([A-Za-z_]\w*|\[unknown\])[@#]\d+\.(\w+|\[event \d+\])\(")
 
 
 def desktop_entry_id():
@@ -100,8 +102,8 @@ def protocol_and_own_lines(path):
 def check_app_ids(protocol, expected):
     """Every top-level window the program made announced `expected` as its app id."""
     toplevels = [line for line in protocol
-                 if re.search(r"-> xdg_surface@\d+\.get_toplevel\(", line)]
-    app_ids = re.findall(r"-> xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)", "\n".join(protocol))
+                 if re.search(r"-> xdg_surface[@#]\d+\.get_toplevel\(", line)]
+    app_ids = re.findall(r"-> xdg_toplevel[@#]\d+\.set_app_id\(\"([^\"]*)\"\)", "\n".join(protocol))
     check(toplevels, "the program made no xdg_toplevel: it is not a native Wayland client")
     check(len(app_ids) == len(toplevels) and set(app_ids) == {expected},
           f"{len(toplevels)} top-level windows announced the app ids {app_ids}, "
