@@ -89,13 +89,21 @@ def play_row(game, row, guess):
                     lambda: all(counts(game, row)) and counts(game, row))
 
 
+# What Qt 6.8's AT-SPI bridge says when a client asks about an object of a window that
+# has closed ("Referent a..." closes the game window while the accessibility bus still
+# holds its objects): the client's stale question, not the program's fault.
+STALE_QUESTION = re.compile(r'^qt\.accessibility\.atspi: Could not find accessible on path: '
+                            r'"/org/a11y/atspi/accessible/\d+"$')
+
+
 def protocol_and_own_lines(path):
     """The program's error output split into the Wayland protocol lines WAYLAND_DEBUG
     printed and everything else, which the program wrote itself."""
     with open(path, errors="replace") as output:
         lines = output.read().splitlines()
     protocol = [line for line in lines if PROTOCOL_LINE.match(line)]
-    own = [line for line in lines if not PROTOCOL_LINE.match(line)]
+    own = [line for line in lines
+           if not PROTOCOL_LINE.match(line) and not STALE_QUESTION.match(line)]
     return protocol, own
 
 
