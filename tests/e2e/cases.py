@@ -872,6 +872,19 @@ def spoken_menu_step(game, keys, *path):
     wait_for(f"{path[-1]} to take the focus", lambda: has(menu_item(game, *path), "focused"))
 
 
+# Where Orca 43 (Debian 12) and Orca 48 (Debian 13) say the same thing in other words,
+# both are heard as one: Orca's own role words ("push button" became "button"), and the
+# full stop Orca 48 leaves off a text that is a number alone.
+def said_button(name):
+    """What Orca says of a push button that takes the focus."""
+    return lambda s: s in (f"{name} push button.", f"{name} button.")
+
+
+def said_code(s):
+    """Whether Orca said a four-digit code alone."""
+    return re.fullmatch(r"\d{4}\.?", s) is not None
+
+
 class Listener:
     """What Orca says in reply to each key, checked as the case goes."""
 
@@ -925,8 +938,7 @@ def spoken_code(ear):
     closes it, and Orca announces the game window and its focus again. Returns the
     code."""
     ear.orca.wait_quiet(0.5)
-    said, _ = ear.after(lambda: chord("alt", "s"), "the code",
-                        lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
+    said, _ = ear.after(lambda: chord("alt", "s"), "the code", said_code)
     check("alert QUILOV~1." in said, f"the solution is no alert: {said}")
     code = said[-1][:4]
     close_solution(ear)
@@ -1059,18 +1071,18 @@ def spoken_games(orca, program):
         if number == 0:
             # The tallies, by the Tab key from "&Solució", which has the focus: "&Si",
             # "&No", then each tally with its name and value, 0 included.
-            for name in ("Si push button.", "No push button.", "Partides guanyades: 1 text.",
-                         "Partides perdudes: 0 text."):
-                said, _ = ear.after(lambda: press("Tab"), name, lambda s: s == name)
+            for name, heard in (("Si", said_button("Si")), ("No", said_button("No")),
+                                ("Partides guanyades: 1 text.", "Partides guanyades: 1 text.".__eq__),
+                                ("Partides perdudes: 0 text.", "Partides perdudes: 0 text.".__eq__)):
+                said, _ = ear.after(lambda: press("Tab"), name, heard)
                 check(not [s for s in said if "selected" in s],
                       f"junk words on the way to {name!r}: {said}")
             # The code from "&Solució" is the code the game was won with.
-            ear.after(lambda: press("Tab"), "Solució", lambda s: s == "Solució push button.")
-            said, _ = ear.after(lambda: press("Return"), "the code",
-                                lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
-            check(said[-1] == f"{code}.", f"Solució read {said[-1]!r}, not {code!r}")
+            ear.after(lambda: press("Tab"), "Solució", said_button("Solució"))
+            said, _ = ear.after(lambda: press("Return"), "the code", said_code)
+            check(said[-1].rstrip(".") == code, f"Solució read {said[-1]!r}, not {code!r}")
             close_solution(ear)
-            ear.after(lambda: press("Tab"), "Si", lambda s: s == "Si push button.")
+            ear.after(lambda: press("Tab"), "Si", said_button("Si"))
             press("Return")
             wait_for("INICI JOC to be enabled again",
                      lambda: has(button(game, "INICI JOC"), "enabled"))
