@@ -873,11 +873,17 @@ def spoken_menu_step(game, keys, *path):
 
 
 # Where Orca 43 (Debian 12) and Orca 48 (Debian 13) say the same thing in other words,
-# both are heard as one: Orca's own role words ("push button" became "button"), and the
-# full stop Orca 48 leaves off a text that is a number alone.
+# both are heard as one: Orca's own role words ("push button" became "button"), a window
+# that becomes active said by its title alone, and the full stop Orca 48 leaves off a
+# text that is a number alone.
 def said_button(name):
     """What Orca says of a push button that takes the focus."""
     return lambda s: s in (f"{name} push button.", f"{name} button.")
+
+
+def said_window(title):
+    """What Orca says of a window that becomes active: Orca 48 says its title alone."""
+    return lambda s: s in (f"{title} frame.", title)
 
 
 def said_code(s):
@@ -929,7 +935,7 @@ def close_solution(ear):
     hold_until), and Orca announces the game window again."""
     since = ear.orca.mark()
     hold_until("Return", lambda: ear.program.wait_gone(APPLICATION_TITLE))
-    ear.orca.wait_for("the game window again", lambda s: s == "Quilovanta frame.", since)
+    ear.orca.wait_for("the game window again", said_window(GAME_TITLE), since)
     ear.orca.wait_quiet(0.7)
 
 
