@@ -66,9 +66,9 @@ void TestAnnouncer::cleanup() {
     heard.clear();
 }
 
-// Linux's AT-SPI bridge passes on the notification being shown, and Orca speaks it. Qt
-// 6.8 and later also take news as an announcement, which both bridges pass on as such
-// (an AT-SPI announcement, a UI Automation notification). Before 6.8, Qt's UI
+// Qt 6.8 and later take news as an announcement, which both bridges pass on as such (an
+// AT-SPI announcement, a UI Automation notification). Before 6.8, Linux's AT-SPI bridge
+// passes on the notification being shown, and Orca speaks it; Qt's UI
 // Automation bridge on Windows passes on no showing, name or description change, but
 // raises a text value change as a UI Automation notification: there the news also goes
 // out as the notification's value, once it is shown.
@@ -91,21 +91,25 @@ void TestAnnouncer::newsReachesTheBridgeInAFormItPassesOn() {
                             [type](const Heard& h) { return h.type == type; });
     };
     const auto shown = of(QAccessible::ObjectShow);
-    QVERIFY(shown != heard.cend());
     const auto valueChange = of(QAccessible::ValueChanged);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced, and not shown as well, which a screen reader would say a second time.
     const auto announcement = of(QAccessible::Announcement);
     QVERIFY(announcement != heard.cend());
     QCOMPARE(announcement->value, news);
     QVERIFY2(announcement->assertive, "the end of a game waits for nothing else to be said");
-    QVERIFY(announcement > shown);
+    QVERIFY(shown == heard.cend());
     QVERIFY(valueChange == heard.cend());
-#elif defined(Q_OS_WIN)
+    QCOMPARE(announcer.accessibleName(), news);
+#else
+    QVERIFY(shown != heard.cend());
+#ifdef Q_OS_WIN
     QVERIFY(valueChange != heard.cend());
     QCOMPARE(valueChange->value, news);
     QVERIFY(valueChange > shown);
 #else
     QVERIFY(valueChange == heard.cend());
+#endif
 #endif
 }
 

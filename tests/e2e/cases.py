@@ -15,10 +15,11 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import pyatspi
-from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, EventLog,
-                     Program, Skipped, activate, check, click_centre, client_size,
-                     close_from_title_bar, describe, extents, find, find_all, focused, has, key,
-                     Role, role, role_name, run, run_case, screenshot, text, type_text, wait_for, walk, x_window)
+from desktop import (ABOUT_TITLE, ANNOUNCES, APPLICATION_TITLE, GAME_TITLE, START_TITLE,
+                     EventLog, Program, Role, Skipped, activate, check, click_centre,
+                     client_size, close_from_title_bar, describe, extents, find, find_all,
+                     focused, has, key, role, role_name, run, run_case, screenshot, text,
+                     type_text, wait_for, walk, x_window)
 import orca_speech
 
 # Client areas at 96 dpi: the design's twips over 15.
@@ -736,13 +737,9 @@ def case_screen_reader(program, out):
                        description="Resultat de la partida", name=outcome)
         heard.wait_for(f"the tally {tally!r} to be announced",
                        "object:property-change:accessible-name", name=tally)
-        # The whole end of the game shows at once as a notification.
-        news = game_over(outcome, len(played), played[-1][1], int(won), int(not won))
-        shown_news = [e for e in heard.wait_for("the end of the game as a notification",
-                                                "object:state-changed:showing", name=news)
-                      if e[4] == 1]
-        check(shown_news and shown_news[-1][1] == Role.NOTIFICATION,
-              f"the end of the game shows as {shown_news}")
+        # The whole end of the game reaches the bus at once.
+        heard.wait_for_news(game_over(outcome, len(played), played[-1][1], int(won),
+                                      int(not won)))
         check(tallies(game) == ((1, 0) if won else (0, 1)), f"tallies: {tallies(game)}")
         check(not [b for b in find_all(game, role=Role.TEXT, state="enabled")
                    if "jugada" in b.name], "a box is still open after the game")
@@ -814,8 +811,7 @@ def case_accessibility(program, out):
         heard.wait_for("the games-won tally to be announced",
                        "object:property-change:accessible-name", name="Partides guanyades: 1")
         news = game_over(WON, 1, (4, 0), 1, 0)
-        heard.wait_for("the end of the game as a notification", "object:state-changed:showing",
-                       name=news)
+        heard.wait_for_news(news)
         check(role(find(game, name=news)) == Role.NOTIFICATION, "the end of the game's role")
         # The hidden code never went over the bus: no event carried it, and the code
         # boxes offer no text to read.
@@ -885,6 +881,12 @@ def said_window(title):
     """What Orca says of a window that becomes active: Orca 48 says its title, with or
     without its role, and no full stop."""
     return lambda s: re.fullmatch(rf"{re.escape(title)}( frame)?\.?", s) is not None
+
+
+def said_news(news):
+    """What Orca says of the end of a game: a notification shown with it (Qt 6.4), or
+    the news alone, announced (Qt 6.8)."""
+    return lambda s: s == (news if ANNOUNCES else f"notification {news}")
 
 
 def said_code(s):
@@ -1068,8 +1070,7 @@ def spoken_games(orca, program):
                     won = counts[0] == 4
                     won_games, lost_games = won_games + won, lost_games + (not won)
                     news = game_over(WON if won else LOST, 2, counts, won_games, lost_games)
-                    ear.after(lambda: press(digit), "the end of the game",
-                              lambda s: s == f"notification {news}")
+                    ear.after(lambda: press(digit), "the end of the game", said_news(news))
                     check(won == (number == 0), f"game {number + 1}: {news}")
         game_said = orca.said(start)
         heard = [s for s in game_said if REMINDER in s]
