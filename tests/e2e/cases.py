@@ -870,17 +870,17 @@ def spoken_menu_step(game, keys, *path):
 
 # Where Orca 43 (Debian 12) and Orca 48 (Debian 13) say the same thing in other words,
 # both are heard as one: Orca's own role words ("push button" became "button"), a window
-# that becomes active said by its title with or without its role, and the full stops
-# Orca 48 leaves off.
+# that becomes active said by its title with or without its role and description, and
+# the full stops Orca 48 leaves off.
 def said_button(name):
     """What Orca says of a push button that takes the focus."""
     return lambda s: s in (f"{name} push button.", f"{name} button.")
 
 
 def said_window(title):
-    """What Orca says of a window that becomes active: Orca 48 says its title, with or
-    without its role, and no full stop."""
-    return lambda s: re.fullmatch(rf"{re.escape(title)}( frame)?\.?", s) is not None
+    """What Orca says of a window that becomes active: Orca 43 its title and role; Orca
+    48 its title, with or without its role and then its description, and no full stop."""
+    return lambda s: re.fullmatch(rf"{re.escape(title)}( frame)?(\.| .+)?", s) is not None
 
 
 def said_news(news):
