@@ -27,6 +27,12 @@ QString installedHelpFolder();
 // later announce news on both systems themselves (see Announcer).
 void announce(QObject* notification, const QString& news);
 
+// Gives the application, once it is made, the widget style its windows were laid out in:
+// on Windows, the themed "windowsvista" style (Qt 6.8 and later would take their
+// "windows11" style on Windows 11, with rounded controls of other sizes); on Linux, the
+// desktop's own style, left as Qt chose it.
+void chooseStyle();
+
 // Whether the system asks programs for high contrast now: then a program draws its text
 // in the system's colours.
 bool highContrast();
