@@ -2,7 +2,8 @@
 # wine_run.sh PROGRAM.exe [ARGS...]
 #
 # Runs a Windows program of the cross build under Wine, as CTest's emulator: in a Wine
-# prefix of the build's own ($QUILOVANTA_WINEPREFIX, made on first use), with Wine's own
+# prefix of the build's own ($QUILOVANTA_WINEPREFIX, made on first use; with
+# "-headless" after it when there is no X display), with Wine's own
 # chatter off and the program's exit status passed on. The Qt and test variables set
 # for the program reach it: Wine keeps Unix variables that begin with QT_ (and a few
 # others) for itself, and passes them on only when "WINE" is put before their name.
@@ -10,6 +11,14 @@ set -uo pipefail
 source "$(dirname "$0")/wine_common.sh"
 
 prefix=${QUILOVANTA_WINEPREFIX:?QUILOVANTA_WINEPREFIX names the Wine prefix}
+# Programs run with no X display (the Qt Test programs on the offscreen platform) get a
+# prefix of their own. A prefix's Wine server draws every window of the prefix on the
+# display it started on, and stays a few seconds after its last program: a window test
+# that came right after a display-less program would get no windows (as seen with Wine
+# 10: "CreateWindowEx failed").
+if [[ -z ${DISPLAY:-} ]]; then
+    prefix+="-headless"
+fi
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
 export WINEDLLOVERRIDES="$WINE_OVERRIDES${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Qt Test and qDebug write to the debugger channel on Windows unless told otherwise.
