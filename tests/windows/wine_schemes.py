@@ -16,7 +16,8 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from cases import Shot, inset, measure_text
-from desktop import START_TITLE, Program, activate, check, key, run_case, type_text, wait_for
+from desktop import (START_TITLE, Program, StepFailed, activate, check, key, run_case,
+                     type_text, wait_for)
 from wine_windows import FIRST_WINDOW_WAIT, enter_game, open_about, x_window
 
 # Windows' own high-contrast schemes, "High Contrast Black" and "High Contrast White".
@@ -80,7 +81,19 @@ def play(wine_run, executable, out, scheme):
     with Program(wine_run, arguments=[executable]) as program:
         start = x_window(START_TITLE, FIRST_WINDOW_WAIT)
         activate(start)
-        shot = Shot(start, os.path.join(out, f"wine-start-{scheme}.png"))
+
+        shots = []
+
+        def painted():
+            # Wine 10 may show a window before Qt has painted it, in black.
+            shots.append(Shot(start, os.path.join(out, f"wine-start-{scheme}.png")))
+            return shots[-1].pixel(shots[-1].width - 4, 4) == window_colour
+
+        try:
+            wait_for("the start window in the scheme's colours", painted)
+        except StepFailed:
+            pass  # reported just below, with the colour the window has
+        shot = shots[-1]
         check(shot.pixel(shot.width - 4, 4) == window_colour,
               f"the start window is {shot.pixel(shot.width - 4, 4)}: the scheme is not applied")
         measure(shot, [("start: title", twips(3480, 360, 1695, 495)),
