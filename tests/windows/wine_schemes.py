@@ -85,9 +85,12 @@ def play(wine_run, executable, out, scheme):
         shots = []
 
         def painted():
-            # Wine 10 may show a window before Qt has painted it, in black.
+            # Wine 10 may show a window before Qt has painted it, all black: painted, it
+            # has the scheme's window colour and more than one colour.
             shots.append(Shot(start, os.path.join(out, f"wine-start-{scheme}.png")))
-            return shots[-1].pixel(shots[-1].width - 4, 4) == window_colour
+            shot = shots[-1]
+            return (shot.pixel(shot.width - 4, 4) == window_colour
+                    and len(set(shot.box((0, 0, shot.width, shot.height)))) > 1)
 
         try:
             wait_for("the start window in the scheme's colours", painted)
