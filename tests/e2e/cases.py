@@ -58,7 +58,7 @@ def first_box_name(row, news):
 def game_over(verdict, row, counts, won, lost):
     sentence = verdict if verdict.endswith(".") else verdict + "."
     return (f"{sentence} {scored_row(row, *counts)}. Guanyades: {won}. Perdudes: {lost}. "
-            "Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.")
+            "Mes partides? Si, Retorn. No, Alt+N.")
 
 
 # ---------------------------------------------------------------- what the game shows
