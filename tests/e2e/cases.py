@@ -1052,14 +1052,16 @@ def spoken_games(orca, program):
                     ear.after(lambda: press(digit), "the end of the game",
                               lambda s: s == f"notification {news}")
                     check(won == (number == 0), f"game {number + 1}: {news}")
+                    # The news names Enter for "Si": the focus is there.
+                    check(has(button(game, "Si"), "focused"), "the focus is not on Si")
         game_said = orca.said(start)
         heard = [s for s in game_said if REMINDER in s]
         check(len(heard) == 1, f"the reminder was heard {len(heard)} times: {heard}")
 
         if number == 0:
-            # The tallies, by the Tab key from "&Solució", which has the focus: "&Si",
-            # "&No", then each tally with its name and value, 0 included.
-            for name in ("Si push button.", "No push button.", "Partides guanyades: 1 text.",
+            # The tallies, by the Tab key from "&Si", which has the focus: "&No", then
+            # each tally with its name and value, 0 included.
+            for name in ("No push button.", "Partides guanyades: 1 text.",
                          "Partides perdudes: 0 text."):
                 said, _ = ear.after(lambda: press("Tab"), name, lambda s: s == name)
                 check(not [s for s in said if "selected" in s],

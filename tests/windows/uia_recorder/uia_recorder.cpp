@@ -25,9 +25,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-// The two pattern interfaces read here, which mingw-w64's headers do not declare.
+// The two pattern interfaces read here, which mingw-w64's headers do not declare. They
+// keep external linkage: in an anonymous namespace the compiler would know that no
+// class of this file implements them, and take their calls for unreachable.
 const IID kIidValueProvider = {
     0xc7935180, 0x6fb3, 0x4201, {0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a}};
 const IID kIidToggleProvider = {
@@ -42,6 +42,8 @@ struct ToggleProvider : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Toggle() = 0;
     virtual HRESULT STDMETHODCALLTYPE get_ToggleState(int* state) = 0;
 };
+
+namespace {
 
 // Identifiers from Microsoft's UI Automation documentation.
 constexpr PROPERTYID kControlType = 30003;
