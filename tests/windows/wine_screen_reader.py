@@ -85,6 +85,13 @@ PANEL = [
 
 ABOUT_TREE = [
     (0, "Window", ABOUT_TITLE, "Quant al joc: el seu títol i de què va"),
+    (1, "Image", "Imatge de baldufes", "Baldufes vermelles que giren sobre un fons blau quadriculat"),
+    (1, "Button", "Aceptar", "Tanca aquesta finestra"),
+    (1, "Custom", "Línia separadora", "Separa la descripció del joc de l'advertiment"),
+    (1, "Text", "Intenta adivinar amb el nombre d'intents que tu volguis el numero,generat "
+     "aleatoriament, que amagen les 4 caselles de dalt.", "De què va el joc"),
+    (1, "Text", APPLICATION_TITLE, "Títol del programa"),
+    (1, "Text", "Advertencia:  Pot crear adicció", "Advertiment"),
 ]
 
 
@@ -299,12 +306,8 @@ def play(wine_run, executable, stand_in, ask, out):
         leaks = [line for line in boxes if 'password=true value=""' not in line]
         check(boxes and not leaks, f"code boxes with a value or no password: {leaks}")
 
-        about = open_about()
-        tree = case.tree(ABOUT_TITLE)
-        check_tree(ABOUT_TITLE, tree[:1], ABOUT_TREE)
-        check(tree[1:] and all(e.name and e.description for _, e in tree[1:]),
-              f"an unnamed or undescribed control in the About window: {tree}")
-        del about
+        open_about()
+        check_tree(ABOUT_TITLE, case.tree(ABOUT_TITLE), ABOUT_TREE)
         key("Escape")
         program.expect_exit_zero()
 
