@@ -65,7 +65,8 @@ GAME_TREE = [
     (2, "Text", "Perdudes", "Títol del comptador de partides perdudes"),
     (2, "Group", "Solució...", "Grup del botó que mostra el codi secret"),
     (3, "Button", "Solució", "Mostra el codi secret"),
-    (2, "Text", "    Morts                  Ferits", "Capçalera de les columnes de morts i ferits"),
+    (2, "Text", "    Morts                  Ferits",
+     "Capçalera de les columnes de morts i ferits"),
     *(code_box(position) for position in (4, 3, 2, 1)),
     *((2, "Text", "", f"{count} de la jugada {row}")
       for row in range(1, 11) for count in ("Morts", "Ferits")),
@@ -85,7 +86,8 @@ PANEL = [
 
 ABOUT_TREE = [
     (0, "Window", ABOUT_TITLE, "Quant al joc: el seu títol i de què va"),
-    (1, "Image", "Imatge de baldufes", "Baldufes vermelles que giren sobre un fons blau quadriculat"),
+    (1, "Image", "Imatge de baldufes",
+     "Baldufes vermelles que giren sobre un fons blau quadriculat"),
     (1, "Button", "Aceptar", "Tanca aquesta finestra"),
     (1, "Custom", "Línia separadora", "Separa la descripció del joc de l'advertiment"),
     (1, "Text", "Intenta adivinar amb el nombre d'intents que tu volguis el numero,generat "
@@ -93,6 +95,11 @@ ABOUT_TREE = [
     (1, "Text", APPLICATION_TITLE, "Títol del programa"),
     (1, "Text", "Advertencia:  Pot crear adicció", "Advertiment"),
 ]
+
+
+# From "Fitxer" by the keyboard to the rows menu's items 1 and 2.
+MENU_TO_ROWS = ((("alt",), "Fitxer"), (("Right", "Down"), "Nº de jugades"), (("Right",), "1"),
+                (("Down",), "2"))
 
 
 def guess_description(row, position):
@@ -153,27 +160,22 @@ class Case:
         """Presses `keys` and returns the first event for which `probe` holds, and the
         mark before the keys."""
         since = self.record.mark()
-        key(*keys) if isinstance(keys, tuple) else type_text(keys)
+        if isinstance(keys, tuple):
+            key(*keys)
+        else:
+            type_text(keys)
         return self.record.wait_event(what, since, probe), since
 
     def choose_two_rows(self):
-        """The rows menu by the keyboard, 2 chosen; reopened, its item 2 is checked."""
-        def to_item(name):
-            return lambda e: e.kind == "FocusChanged" and e.element.name == name
-
-        for keys, item in ((("alt",), "Fitxer"), (("Right", "Down"), "Nº de jugades"),
-                           (("Right",), "1"), (("Down",), "2")):
-            item_event, _ = self.press(keys, f"the menu item {item!r}", to_item(item))
-        self.press(("Return",), "the focus back on INICI JOC", focus_on("INICI JOC"))
-        for keys, item in ((("alt",), "Fitxer"), (("Right", "Down"), "Nº de jugades"),
-                           (("Right",), "1"), (("Down",), "2")):
-            item_event, _ = self.press(keys, f"the menu item {item!r}", to_item(item))
-            if item in ("1", "2"):
-                want = "On" if item == "2" else "Off"
-                check(item_event.element.toggle == want,
-                      f"the rows menu's item {item} is {item_event.element.toggle}, not {want}:"
-                      f" {item_event}")
-        self.press(("Return",), "the focus back on INICI JOC", focus_on("INICI JOC"))
+        """The rows menu by the keyboard, twice: each item says whether it is checked,
+        as a toggle state (5, the default, then 2, chosen the first time)."""
+        for checked in ("5", "2"):
+            for keys, item in MENU_TO_ROWS:
+                event, _ = self.press(keys, f"the menu item {item!r}", focus_on(item))
+                want = "On" if item == checked else "Off"
+                check(not item.isdigit() or event.element.toggle == want,
+                      f"the rows menu's item {item} is {event.element.toggle}, not {want}")
+            self.press(("Return",), "the focus back on INICI JOC", focus_on("INICI JOC"))
 
     def solution(self):
         """"&Solució" by its access key: the message box's text is the code, four
