@@ -22,7 +22,6 @@
 #include <uiautomationcore.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 // The two pattern interfaces read here, which mingw-w64's headers do not declare. They
@@ -257,12 +256,11 @@ void walk(IRawElementProviderFragment* fragment, int depth, int& count) {
         if (SUCCEEDED(fragment->Navigate(NavigateDirection_FirstChild, &child)))
             walk(child, depth + 1, count);
         IRawElementProviderFragment* next = nullptr;
-        if (FAILED(fragment->Navigate(NavigateDirection_NextSibling, &next)))
+        // The root's siblings are other windows.
+        if (depth == 0 || FAILED(fragment->Navigate(NavigateDirection_NextSibling, &next)))
             next = nullptr;
         fragment->Release();
-        fragment = depth == 0 ? nullptr : next; // the root's siblings are other windows
-        if (depth == 0 && next != nullptr)
-            next->Release();
+        fragment = next;
     }
 }
 
