@@ -152,6 +152,7 @@ def score(code, guess):
 class Case:
     def __init__(self, wine_run, ask, record):
         self.wine_run, self.ask, self.record = wine_run, ask, record
+        self.window = None  # the game's X window, once it shows
 
     def tree(self, title):
         return self.record.tree(self.wine_run, self.ask, title)
@@ -189,6 +190,9 @@ class Case:
         check(len(codes) == 1, f"the solution's message says {texts}, not a code")
         key("Return")
         wait_for("the message to close", lambda: gone(APPLICATION_TITLE))
+        # Keys typed before the window manager has given the game window the keyboard
+        # focus back would be lost.
+        activate(self.window)
         return codes[0], since
 
     def game(self, number, won_games, lost_games):
@@ -206,6 +210,7 @@ class Case:
             check(said not in record.text(0 if number == 0 else since, asked),
                   f"{said} (the code) was in the record before Solució was chosen")
         record.wait_event("the focus back on row 1", asked, focus_on(first_box_name(1, REMINDER)))
+        check_quiet(record, "the first box waits again")
 
         first = "0" + "".join(d for d in ("123456789" if number == 0 else "987654321")
                               if d not in code)[:3]
@@ -270,9 +275,9 @@ def play(wine_run, executable, stand_in, ask, out):
 
         since = record.mark()
         key("alt+e")
-        game = x_window(GAME_TITLE)
+        case.window = x_window(GAME_TITLE)
         wait_for("the start window to close", lambda: gone(START_TITLE))
-        activate(game)
+        activate(case.window)
         record.wait_event("the focus on INICI JOC", since, focus_on("INICI JOC"))
         check_quiet(record, "the game window waits")
         tree = case.tree(GAME_TITLE)
@@ -281,6 +286,7 @@ def play(wine_run, executable, stand_in, ask, out):
             if element.name.endswith("del codi secret"):
                 check(element.password and element.value == "",
                       f"a code box is no password box without a value: {element}")
+        activate(case.window)
         case.choose_two_rows()
 
         won, lost = case.game(0, 0, 0)

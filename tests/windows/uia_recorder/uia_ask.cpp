@@ -1,13 +1,15 @@
 // uia_ask.exe TITLE: asks the top-level window titled exactly TITLE for a walk of its
 // UI Automation tree, which the stand-in uiautomationcore.dll in that window's process
 // writes to its record before this returns. Exit status 0 once the window has answered,
-// 1 when no such window shows within five seconds, 2 when it does not answer.
+// 1 when no such window shows within five seconds, 2 when it does not answer. A
+// windowless program of the GUI subsystem: under Wine a console program may get a
+// console window, which would take the keyboard focus from the game.
 
 #include "uia_recorder.h"
 
 #include <shellapi.h>
 
-int main() {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (arguments == nullptr || count != 2)
