@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     quilovanta::this_os::nameApplication(QStringLiteral(QUILOVANTA_APP_ID));
     std::optional<QApplication> holder;
     QApplication& app = makeApplication(holder, argc, argv);
+    quilovanta::this_os::chooseStyle();
 
     quilovanta::QtProgramEnd programEnd;
     quilovanta::QtMessageBox messages;

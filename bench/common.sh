@@ -89,7 +89,7 @@ bench_wayland_start() {
     bench_weston_pid=$!
     local _
     for _ in $(seq 100); do
-        weston-info 2>/dev/null | grep -q "interface: 'xdg_wm_base'" && return 0
+        wayland-info 2>/dev/null | grep -q "interface: 'xdg_wm_base'" && return 0
         sleep 0.1
     done
     echo "bench: weston did not start (see $bench_work/weston.log)" >&2

@@ -14,7 +14,8 @@ namespace {
 // What the accessibility layer was handed about one object, in order.
 struct Heard {
     QAccessible::Event type;
-    QString value; // the text of a value change
+    QString value; // the text of a value change or of an announcement
+    bool assertive = false;
 };
 
 QObject* watched = nullptr;
@@ -23,10 +24,17 @@ QList<Heard> heard;
 void record(QAccessibleEvent* event) {
     if (event->object() != watched)
         return;
-    QString value;
+    Heard h{event->type(), QString()};
     if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-    heard.append({event->type(), value});
+        h.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        h.value = announcement->message();
+        h.assertive = announcement->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+    }
+#endif
+    heard.append(h);
 }
 
 // Makes the platform's accessibility bridge active, as it becomes when a screen reader
@@ -58,8 +66,10 @@ void TestAnnouncer::cleanup() {
     heard.clear();
 }
 
-// Linux's AT-SPI bridge passes on the notification being shown, and Orca speaks it. Qt's
-// UI Automation bridge on Windows passes on no showing, name or description change, but
+// Qt 6.8 and later take news as an announcement, which both bridges pass on as such (an
+// AT-SPI announcement, a UI Automation notification). Before 6.8, Linux's AT-SPI bridge
+// passes on the notification being shown, and Orca speaks it; Qt's UI
+// Automation bridge on Windows passes on no showing, name or description change, but
 // raises a text value change as a UI Automation notification: there the news also goes
 // out as the notification's value, once it is shown.
 void TestAnnouncer::newsReachesTheBridgeInAFormItPassesOn() {
@@ -76,19 +86,30 @@ void TestAnnouncer::newsReachesTheBridgeInAFormItPassesOn() {
     const QString news = QStringLiteral("El mejor. Jugada 1: 4 morts, cap ferit.");
     announcer.announce(news);
 
-    const auto shown = std::find_if(heard.cbegin(), heard.cend(), [](const Heard& h) {
-        return h.type == QAccessible::ObjectShow;
-    });
+    const auto of = [](QAccessible::Event type) {
+        return std::find_if(heard.cbegin(), heard.cend(),
+                            [type](const Heard& h) { return h.type == type; });
+    };
+    const auto shown = of(QAccessible::ObjectShow);
+    const auto valueChange = of(QAccessible::ValueChanged);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced, and not shown as well, which a screen reader would say a second time.
+    const auto announcement = of(QAccessible::Announcement);
+    QVERIFY(announcement != heard.cend());
+    QCOMPARE(announcement->value, news);
+    QVERIFY2(announcement->assertive, "the end of a game waits for nothing else to be said");
+    QVERIFY(shown == heard.cend());
+    QVERIFY(valueChange == heard.cend());
+    QCOMPARE(announcer.accessibleName(), news);
+#else
     QVERIFY(shown != heard.cend());
-    const auto valueChange = std::find_if(heard.cbegin(), heard.cend(), [](const Heard& h) {
-        return h.type == QAccessible::ValueChanged;
-    });
 #ifdef Q_OS_WIN
     QVERIFY(valueChange != heard.cend());
     QCOMPARE(valueChange->value, news);
     QVERIFY(valueChange > shown);
 #else
     QVERIFY(valueChange == heard.cend());
+#endif
 #endif
 }
 

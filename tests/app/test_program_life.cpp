@@ -5,6 +5,7 @@
 #include "ui/help/help_window.h"
 #include "ui/help/help_window_viewer.h"
 #include "ui/os/services.h"
+#include "ui/os/this_os.h"
 #include "ui/start/frminici.h"
 
 #include <QAction>
@@ -95,6 +96,7 @@ private slots:
     void closingTheGameWindowEndsTheProgramWhateverTheHelpWindowDoes();
     void endingTheProgramLeavesTheLoopWithoutRunningAnyWindowHandler_data();
     void endingTheProgramLeavesTheLoopWithoutRunningAnyWindowHandler();
+    void theWindowsGetTheStyleTheyWereLaidOutIn();
 };
 
 void TestProgramLife::cleanup() {
@@ -204,6 +206,20 @@ void TestProgramLife::endingTheProgramLeavesTheLoopWithoutRunningAnyWindowHandle
     QCOMPARE(status, 0);
     QCOMPARE(watcher.events, 0);
     QCOMPARE(visibleWindows(), 1); // still there until main() tears it down
+}
+
+// main() chooses the style once the application is made: on Windows the themed
+// "windowsvista" style, whatever the Qt (the static Qt must have linked it in); on Linux
+// the one Qt chose for the desktop.
+void TestProgramLife::theWindowsGetTheStyleTheyWereLaidOutIn() {
+    const QString before = QApplication::style()->name();
+    quilovanta::this_os::chooseStyle();
+#ifdef Q_OS_WIN
+    Q_UNUSED(before);
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+#else
+    QCOMPARE(QApplication::style()->name(), before);
+#endif
 }
 
 QTEST_MAIN(TestProgramLife)

@@ -15,10 +15,11 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import pyatspi
-from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, EventLog,
-                     Program, Skipped, activate, check, click_centre, client_size,
-                     close_from_title_bar, extents, find, find_all, focused, has, key, role,
-                     run, run_case, screenshot, text, type_text, wait_for, walk, x_window)
+from desktop import (ABOUT_TITLE, ANNOUNCES, APPLICATION_TITLE, GAME_TITLE, START_TITLE,
+                     EventLog, Program, Role, Skipped, activate, check, click_centre,
+                     client_size, close_from_title_bar, describe, extents, find, find_all,
+                     focused, has, key, role, role_name, run, run_case, screenshot, text,
+                     type_text, wait_for, walk, x_window)
 import orca_speech
 
 # Client areas at 96 dpi: the design's twips over 15.
@@ -67,14 +68,14 @@ def game_over(verdict, row, counts, won, lost):
 def guess_box(window, row, position):
     """Box `position` (1 leftmost .. 4 rightmost) of guess row `row`, found by its
     description: a row's first box adds news to its name when the focus enters it."""
-    return find(window, role_name="text", description=f"Xifra {position} de 4 de la jugada "
+    return find(window, role=Role.TEXT, description=f"Xifra {position} de 4 de la jugada "
                 f"{row}, comptant des de l'esquerra; una sola entrada")
 
 
 def counts(window, row):
     """The two counts beside a row, as their labels read."""
-    morts = find(window, role_name="label", description=f"Morts de la jugada {row}")
-    ferits = find(window, role_name="label", description=f"Ferits de la jugada {row}")
+    morts = find(window, role=Role.LABEL, description=f"Morts de la jugada {row}")
+    ferits = find(window, role=Role.LABEL, description=f"Ferits de la jugada {row}")
     return morts.name, ferits.name
 
 
@@ -84,7 +85,7 @@ TALLY = re.compile(r"Partides (guanyades|perdudes): (-?\d+)")
 def tally_box(window, which):
     """The tally box "Partides guanyades" or "Partides perdudes", whose name says its
     value."""
-    found = [node for node in find_all(window, role_name="text")
+    found = [node for node in find_all(window, role=Role.TEXT)
              if (TALLY.fullmatch(node.name) or [None, None])[1] == which]
     check(len(found) == 1, f"expected one tally box for {which}, found {len(found)}")
     return found[0]
@@ -97,16 +98,16 @@ def tallies(window):
 
 
 def verdict(window):
-    return find(window, role_name="label", description="Resultat de la partida")
+    return find(window, role=Role.LABEL, description="Resultat de la partida")
 
 
 def button(window, name):
-    return find(window, role_name="push button", name=name)
+    return find(window, role=Role.PUSH_BUTTON, name=name)
 
 
 def showing_rows(window):
     return sorted({int(box.name.rsplit(" ", 1)[1])
-                   for box in find_all(window, role_name="text", state="showing")
+                   for box in find_all(window, role=Role.TEXT, state="showing")
                    if box.name.startswith("Casella ") and "jugada" in box.name})
 
 
@@ -149,8 +150,8 @@ def read_solution(program, game, click=False):
     else:
         key("alt+s")
     box = program.window(APPLICATION_TITLE)
-    check(role(box) == "alert", f"the solution shows in a {role(box)}, not an alert")
-    message = [label.name for label in find_all(box, role_name="label")]
+    check(role(box) == Role.ALERT, f"the solution shows in a {role_name(role(box))}, not an alert")
+    message = [label.name for label in find_all(box, role=Role.LABEL)]
     check(len(message) == 1, f"the message box reads {message}")
     wait_for("the message box's OK to have the focus",
              lambda: has(button(box, "OK"), "focused"))
@@ -172,9 +173,9 @@ def play_row(game, row, guess):
 
 def menu_item(game, *path):
     """The menu item reached by following `path` from the menu bar."""
-    node = find(game, role_name="menu bar")
+    node = find(game, role=Role.MENU_BAR)
     for name in path:
-        node = find(node, role_name="menu item", name=name)
+        node = find(node, role=Role.MENU_ITEM, name=name)
     return node
 
 
@@ -202,20 +203,20 @@ def case_start_enter(program, out):
     program."""
     start = program.window(START_TITLE)
     check(program.titles() == [START_TITLE], f"windows at start: {program.titles()}")
-    check(role(start) == "frame", f"the start window is a {role(start)}")
+    check(role(start) == Role.FRAME, f"the start window is a {role_name(role(start))}")
     window = x_window(program.pid, START_TITLE)
     check(client_size(window) == START_SIZE, f"start window client {client_size(window)}")
     check(extents(start)[2:] == START_SIZE, f"start window extents {extents(start)}")
     for name in ("Entrar", "Sortir"):
         check(has(button(start, name), "showing"), f"{name} is not shown")
-    find(start, role_name="label", name="Quilovanta")
+    find(start, role=Role.LABEL, name="Quilovanta")
     picture = find(start, name="Imatge del Quilovanta")
     check(extents(picture)[2:] == (177, 185), f"the picture box is {extents(picture)}")
 
     game = enter_game(program)
     check(program.titles() == [GAME_TITLE], f"windows after Entrar: {program.titles()}")
-    check(role(game) == "frame", f"the game window is a {role(game)}")
-    menu_height = extents(find(game, role_name="menu bar"))[3]
+    check(role(game) == Role.FRAME, f"the game window is a {role_name(role(game))}")
+    menu_height = extents(find(game, role=Role.MENU_BAR))[3]
     window = x_window(program.pid, GAME_TITLE)
     expected = (GAME_CLIENT[0], GAME_CLIENT[1] + menu_height)
     check(client_size(window) == expected,
@@ -260,7 +261,7 @@ def case_win_then_loss(program, out):
     check(tallies(game) == (1, 0), f"tallies after a win: {tallies(game)}")
     for name in ("Si", "No"):
         check(has(button(game, name), "showing"), f"{name} is not shown after the win")
-    still_open = [b.name for b in find_all(game, role_name="text", state="enabled")
+    still_open = [b.name for b in find_all(game, role=Role.TEXT, state="enabled")
                   if "jugada" in b.name]
     check(still_open == [], f"boxes still open after the win: {still_open}")
     check(read_solution(program, game, click=True) == code, "the solution after the game")
@@ -400,7 +401,7 @@ SYSTEM_DRAWN = "drawn by the style"
 
 
 def texts_of_start(start):
-    label = lambda name: find(start, role_name="label", name=name)
+    label = lambda name: find(start, role=Role.LABEL, name=name)
     return [("start: title", label("Quilovanta"), None),
             ("start: first line", label("Endevina el número amagat"), None),
             ("start: second line", label("de quatre xifres. Sort!"), None),
@@ -416,18 +417,18 @@ def inset(box, by):
 def texts_of_game(game, rows):
     """The game window's texts while a game is played: every text of the scored rows,
     the reminder, the captions, the frame's title, the button and the menu titles."""
-    labels = lambda: find_all(game, role_name="label", state="showing")
+    labels = lambda: find_all(game, role=Role.LABEL, state="showing")
     by_text = lambda words: [n for n in labels() if n.name.strip() == words]
     found = []
     for row in rows:
         found += [(f"game: Morts of row {row}",
-                   find(game, role_name="label", description=f"Morts de la jugada {row}"),
+                   find(game, role=Role.LABEL, description=f"Morts de la jugada {row}"),
                    DESKTOP_BLUE),
                   (f"game: Ferits of row {row}",
-                   find(game, role_name="label", description=f"Ferits de la jugada {row}"),
+                   find(game, role=Role.LABEL, description=f"Ferits de la jugada {row}"),
                    RED),
                   (f"game: row number {row}",
-                   find(game, role_name="label", description=f"Número de la jugada {row}"),
+                   find(game, role=Role.LABEL, description=f"Número de la jugada {row}"),
                    None)]
         found += [(f"game: digit {position} of row {row}", guess_box(game, row, position),
                    None, 3) for position in range(1, 5)]
@@ -438,14 +439,14 @@ def texts_of_game(game, rows):
               ("game: Solució button", button(game, "Solució"), SYSTEM_DRAWN),
               ("game: Solució... frame title", find(game, name="Solució..."), None, "top"),
               ("game: tally won", tally_box(game, "guanyades"), None, 3)]
-    bar = find(game, role_name="menu bar")
-    found += [(f"game: menu {title}", find(bar, role_name="menu item", name=title), None)
+    bar = find(game, role=Role.MENU_BAR)
+    found += [(f"game: menu {title}", find(bar, role=Role.MENU_ITEM, name=title), None)
               for title in ("Fitxer", "Joc", "Ajuda")]
     return found
 
 
 def texts_of_about(dialog):
-    labels = find_all(dialog, role_name="label")
+    labels = find_all(dialog, role=Role.LABEL)
     by_start = lambda words: [n for n in labels if n.name.startswith(words)][0]
     return [("about: title", by_start(APPLICATION_TITLE), BLACK),
             ("about: description", by_start("Intenta adivinar"), BLACK),
@@ -645,8 +646,8 @@ def about(program):
     check(program.titles() == [ABOUT_TITLE], f"windows with About open: {program.titles()}")
     window = x_window(program.pid, ABOUT_TITLE)
     check(client_size(window) == ABOUT_SIZE, f"About client {client_size(window)}")
-    find(dialog, role_name="label", name=APPLICATION_TITLE)
-    find(dialog, role_name="label", name="Advertencia:  Pot crear adicció")
+    find(dialog, role=Role.LABEL, name=APPLICATION_TITLE)
+    find(dialog, role=Role.LABEL, name="Advertencia:  Pot crear adicció")
     activate(window)
     wait_for("the focus on Aceptar", lambda: has(button(dialog, "Aceptar"), "focused"))
     return dialog, window
@@ -706,7 +707,7 @@ def case_screen_reader(program, out):
                 # The focus moves into the box: the reader hears its name.
                 event = heard.wait_for(f"the focus to reach {name!r}",
                                        "object:state-changed:focused", name=name)[-1]
-                check(event[1] == "text" and event[4] == 1, f"focus event {event}")
+                check(event[1] == Role.TEXT and event[4] == 1, f"focus event {event}")
                 box = focused(game)
                 check(box is not None and box.name == name, f"focus on {describe_focus(game)}")
                 check(has(box, "enabled"), f"{name} has the focus but is disabled")
@@ -736,15 +737,11 @@ def case_screen_reader(program, out):
                        description="Resultat de la partida", name=outcome)
         heard.wait_for(f"the tally {tally!r} to be announced",
                        "object:property-change:accessible-name", name=tally)
-        # The whole end of the game shows at once as a notification.
-        news = game_over(outcome, len(played), played[-1][1], int(won), int(not won))
-        shown_news = [e for e in heard.wait_for("the end of the game as a notification",
-                                                "object:state-changed:showing", name=news)
-                      if e[4] == 1]
-        check(shown_news and shown_news[-1][1] == "notification",
-              f"the end of the game shows as {shown_news}")
+        # The whole end of the game reaches the bus at once.
+        heard.wait_for_news(game_over(outcome, len(played), played[-1][1], int(won),
+                                      int(not won)))
         check(tallies(game) == ((1, 0) if won else (0, 1)), f"tallies: {tallies(game)}")
-        check(not [b for b in find_all(game, role_name="text", state="enabled")
+        check(not [b for b in find_all(game, role=Role.TEXT, state="enabled")
                    if "jugada" in b.name], "a box is still open after the game")
 
     code = read_solution(program, game, click=True)
@@ -758,13 +755,13 @@ def case_screen_reader(program, out):
 
 def describe_focus(window):
     node = focused(window)
-    return "nothing" if node is None else f"{role(node)} {node.name!r}"
+    return "nothing" if node is None else describe(node)
 
 
 # Objects every control is checked against: a role, a name and a description. Menus
 # are named by their captions; Qt 6.4 gives menu items no description.
-UNNAMED_ROLES = {"menu bar", "popup menu"}
-UNDESCRIBED_ROLES = {"menu bar", "popup menu", "menu item"}
+UNNAMED_ROLES = {Role.MENU_BAR, Role.POPUP_MENU}
+UNDESCRIBED_ROLES = {Role.MENU_BAR, Role.POPUP_MENU, Role.MENU_ITEM}
 
 
 def review(window):
@@ -772,15 +769,15 @@ def review(window):
     faults = []
     for node in walk(window):
         kind = role(node)
-        if kind in ("unknown", "invalid", ""):
+        if kind in (Role.UNKNOWN, Role.INVALID):
             faults.append(f"{node.name!r} has no role")
-        if kind == "label":
+        if kind == Role.LABEL:
             continue  # a label's name is its visible text, checked apart
         if not node.name and kind not in UNNAMED_ROLES:
-            faults.append(f"a {kind} described {node.description!r} has no name")
+            faults.append(f"a {role_name(kind)} described {node.description!r} has no name")
         if not node.description and kind not in UNDESCRIBED_ROLES:
-            faults.append(f"{kind} {node.name!r} has no description")
-    for label in find_all(window, role_name="label"):
+            faults.append(f"{role_name(kind)} {node.name!r} has no description")
+    for label in find_all(window, role=Role.LABEL):
         if not label.description:
             faults.append(f"label {label.name!r} has no description")
     return faults
@@ -803,7 +800,7 @@ def case_accessibility(program, out):
             check(box.description == f"Xifra {position} de 4 de la jugada 1, comptant des de "
                   "l'esquerra; una sola entrada", f"box {position}: {box.description!r}")
             check(role(find(game, name=f"Casella {position} del codi secret")) ==
-                  "password text", "a code box is not a password text")
+                  Role.PASSWORD_TEXT, "a code box is not a password text")
         play_row(game, 1, code)
         for description, name in (("Morts de la jugada 1", shown(4)),
                                   ("Ferits de la jugada 1", shown(0)),
@@ -814,19 +811,18 @@ def case_accessibility(program, out):
         heard.wait_for("the games-won tally to be announced",
                        "object:property-change:accessible-name", name="Partides guanyades: 1")
         news = game_over(WON, 1, (4, 0), 1, 0)
-        heard.wait_for("the end of the game as a notification", "object:state-changed:showing",
-                       name=news)
-        check(role(find(game, name=news)) == "notification", "the end of the game's role")
+        heard.wait_for_news(news)
+        check(role(find(game, name=news)) == Role.NOTIFICATION, "the end of the game's role")
         # The hidden code never went over the bus: no event carried it, and the code
         # boxes offer no text to read.
         carried = [e for e in heard.events if e[0].startswith("object:text-changed")
-                   and (e[1] == "password text" or code in str(e[5]))]
+                   and (e[1] == Role.PASSWORD_TEXT or code in str(e[5]))]
         check(not carried, f"text events carried the code: {carried}")
         for position in range(1, 5):
             masked = find(game, name=f"Casella {position} del codi secret")
             check("Text" not in pyatspi.listInterfaces(masked),
                   f"code box {position} offers its text: {pyatspi.listInterfaces(masked)}")
-        counts_label = find(game, role_name="label", description="Morts de la jugada 1")
+        counts_label = find(game, role=Role.LABEL, description="Morts de la jugada 1")
         check(counts_label.name == shown(4), "a count label's name is not its text")
         faults += review(game)
     dialog = open_about(program, game)
@@ -870,6 +866,32 @@ def spoken_menu_step(game, keys, *path):
         tap_alt() if name == "alt" else press(name)
         time.sleep(HUMAN_PAUSE)
     wait_for(f"{path[-1]} to take the focus", lambda: has(menu_item(game, *path), "focused"))
+
+
+# Where Orca 43 (Debian 12) and Orca 48 (Debian 13) say the same thing in other words,
+# both are heard as one: Orca's own role words ("push button" became "button"), a window
+# that becomes active said by its title with or without its role and description, and
+# the full stops Orca 48 leaves off.
+def said_button(name):
+    """What Orca says of a push button that takes the focus."""
+    return lambda s: s in (f"{name} push button.", f"{name} button.")
+
+
+def said_window(title):
+    """What Orca says of a window that becomes active: Orca 43 its title and role; Orca
+    48 its title, with or without its role and then its description, and no full stop."""
+    return lambda s: re.fullmatch(rf"{re.escape(title)}( frame)?(\.| .+)?", s) is not None
+
+
+def said_news(news):
+    """What Orca says of the end of a game: a notification shown with it (Qt 6.4), or
+    the news alone, announced (Qt 6.8)."""
+    return lambda s: s == (news if ANNOUNCES else f"notification {news}")
+
+
+def said_code(s):
+    """Whether Orca said a four-digit code alone."""
+    return re.fullmatch(r"\d{4}\.?", s) is not None
 
 
 class Listener:
@@ -916,7 +938,7 @@ def close_solution(ear):
     hold_until), and Orca announces the game window again."""
     since = ear.orca.mark()
     hold_until("Return", lambda: ear.program.wait_gone(APPLICATION_TITLE))
-    ear.orca.wait_for("the game window again", lambda s: s == "Quilovanta frame.", since)
+    ear.orca.wait_for("the game window again", said_window(GAME_TITLE), since)
     ear.orca.wait_quiet(0.7)
 
 
@@ -925,8 +947,7 @@ def spoken_code(ear):
     closes it, and Orca announces the game window and its focus again. Returns the
     code."""
     ear.orca.wait_quiet(0.5)
-    said, _ = ear.after(lambda: chord("alt", "s"), "the code",
-                        lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
+    said, _ = ear.after(lambda: chord("alt", "s"), "the code", said_code)
     check("alert QUILOV~1." in said, f"the solution is no alert: {said}")
     code = said[-1][:4]
     close_solution(ear)
@@ -1049,8 +1070,7 @@ def spoken_games(orca, program):
                     won = counts[0] == 4
                     won_games, lost_games = won_games + won, lost_games + (not won)
                     news = game_over(WON if won else LOST, 2, counts, won_games, lost_games)
-                    ear.after(lambda: press(digit), "the end of the game",
-                              lambda s: s == f"notification {news}")
+                    ear.after(lambda: press(digit), "the end of the game", said_news(news))
                     check(won == (number == 0), f"game {number + 1}: {news}")
                     # The news names Enter for "Si": the focus is there.
                     check(has(button(game, "Si"), "focused"), "the focus is not on Si")
@@ -1061,18 +1081,18 @@ def spoken_games(orca, program):
         if number == 0:
             # The tallies, by the Tab key from "&Si", which has the focus: "&No", then
             # each tally with its name and value, 0 included.
-            for name in ("No push button.", "Partides guanyades: 1 text.",
-                         "Partides perdudes: 0 text."):
-                said, _ = ear.after(lambda: press("Tab"), name, lambda s: s == name)
+            for name, heard in (("No", said_button("No")),
+                                ("Partides guanyades: 1 text.", "Partides guanyades: 1 text.".__eq__),
+                                ("Partides perdudes: 0 text.", "Partides perdudes: 0 text.".__eq__)):
+                said, _ = ear.after(lambda: press("Tab"), name, heard)
                 check(not [s for s in said if "selected" in s],
                       f"junk words on the way to {name!r}: {said}")
             # The code from "&Solució" is the code the game was won with.
-            ear.after(lambda: press("Tab"), "Solució", lambda s: s == "Solució push button.")
-            said, _ = ear.after(lambda: press("Return"), "the code",
-                                lambda s: re.fullmatch(r"\d{4}\.", s) is not None)
-            check(said[-1] == f"{code}.", f"Solució read {said[-1]!r}, not {code!r}")
+            ear.after(lambda: press("Tab"), "Solució", said_button("Solució"))
+            said, _ = ear.after(lambda: press("Return"), "the code", said_code)
+            check(said[-1].rstrip(".") == code, f"Solució read {said[-1]!r}, not {code!r}")
             close_solution(ear)
-            ear.after(lambda: press("Tab"), "Si", lambda s: s == "Si push button.")
+            ear.after(lambda: press("Tab"), "Si", said_button("Si"))
             press("Return")
             wait_for("INICI JOC to be enabled again",
                      lambda: has(button(game, "INICI JOC"), "enabled"))
@@ -1128,7 +1148,7 @@ def capture_windows(executable, scale, out):
         window = x_window(program.pid, GAME_TITLE)
         record["game"] = {
             "client": client_size(window),
-            "menu": extents(find(game, role_name="menu bar"))[3],
+            "menu": extents(find(game, role=Role.MENU_BAR))[3],
             "controls": [relative(find(game, name=n), game)
                          for n in ("INICI JOC", "Solució",
                                    first_box_name(1, REMINDER), "Partides perdudes: 0")],

@@ -156,8 +156,18 @@ def screenshot(window, path):
 
 # ---------------------------------------------------------------- the accessibility bus
 
+# Roles are compared as AT-SPI's own values: the English names it gives them change
+# between releases ("push button" became "button").
+Role = Atspi.Role
+
+
 def role(accessible):
-    return accessible.getRoleName()
+    return accessible.get_role()
+
+
+def role_name(kind):
+    """A role's name, for messages."""
+    return kind.value_nick.replace("-", " ")
 
 
 def states(accessible):
@@ -180,7 +190,7 @@ def text(accessible):
 
 def describe(accessible):
     try:
-        return f"{role(accessible)} {accessible.name!r}"
+        return f"{role_name(role(accessible))} {accessible.name!r}"
     except GLib.Error:
         return "a vanished object"
 
@@ -198,10 +208,10 @@ def walk(accessible):
         yield from walk(child)
 
 
-def find_all(root, role_name=None, name=None, description=None, state=None):
+def find_all(root, role=None, name=None, description=None, state=None):
     found = []
     for node in walk(root):
-        if role_name is not None and role(node) != role_name:
+        if role is not None and node.get_role() != role:
             continue
         if name is not None and node.name != name:
             continue
@@ -222,7 +232,7 @@ def find(root, **criteria):
 
 def focused(root):
     """The object under `root` that has the keyboard focus, or None."""
-    found = [n for n in walk(root) if has(n, "focused") and role(n) not in ("panel",)]
+    found = [n for n in walk(root) if has(n, "focused") and role(n) != Role.PANEL]
     return found[-1] if found else None
 
 
@@ -325,7 +335,7 @@ class EventLog:
     name and text changes, in the order they arrive."""
 
     TYPES = ("object:state-changed:focused", "object:property-change:accessible-name",
-             "object:text-changed", "object:state-changed:showing")
+             "object:text-changed", "object:state-changed:showing", "object:announcement")
 
     def __init__(self, pid):
         self.pid = pid
@@ -356,21 +366,45 @@ class EventLog:
         pump()
         self.events.clear()
 
-    def matching(self, type_prefix, description=None, name=None):
+    def matching(self, type_prefix, description=None, name=None, data=None):
         pump()
         return [e for e in self.events
                 if e[0].startswith(type_prefix)
                 and (description is None or e[3] == description)
-                and (name is None or e[2] == name)]
+                and (name is None or e[2] == name)
+                and (data is None or e[5] == data)]
 
-    def wait_for(self, what, type_prefix, description=None, name=None):
+    def wait_for(self, what, type_prefix, description=None, name=None, data=None):
         try:
-            return wait_for(what, lambda: self.matching(type_prefix, description, name))
+            return wait_for(what, lambda: self.matching(type_prefix, description, name, data))
         except StepFailed as failure:
             recent = "\n  ".join(repr(e) for e in self.events[-12:])
             errors = "\n  ".join(self.errors[-5:])
             raise StepFailed(f"{failure}; the last events heard:\n  {recent}"
                              + (f"\nerrors:\n  {errors}" if errors else "")) from None
+
+
+    def wait_for_news(self, news):
+        """News that no focus move carries, as it reaches the bus from the program's
+        notification object: with Qt 6.8 or later announced; with an older Qt, the
+        object shown with the news as its name. Returns those events."""
+        if ANNOUNCES:
+            heard = self.wait_for(f"the announcement {news!r}", "object:announcement",
+                                  data=news)
+        else:
+            heard = [e for e in self.wait_for(f"a notification shown as {news!r}",
+                                              "object:state-changed:showing", name=news)
+                     if e[4] == 1]
+        check(heard and all(e[1] == Role.NOTIFICATION for e in heard),
+              f"{news!r} came from {heard}")
+        return heard
+
+
+# The Qt the program was built with, as the build names it; Qt 6.8 and later announce
+# news as such (see wait_for_news).
+QT_VERSION = tuple(int(part) for part in
+                   os.environ.get("QUILOVANTA_QT_VERSION", "6.4").split(".")[:2])
+ANNOUNCES = QT_VERSION >= (6, 8)
 
 
 # The first line of a sanitizer's report: "==1234==ERROR: LeakSanitizer: ...", or

@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 from cases import (LOST, WON, button, counts, guess_box, menu_item, showing_rows, shown,
                    tallies, verdict)
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, Program,
-                     check, find, find_all, has, role, run_case, text,
+                     Role, check, describe, find, find_all, has, role, role_name, run_case, text,
                      wait_for)
 
 # The desktop entry the windows belong to, found beside the program's sources.
@@ -23,9 +23,11 @@ PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 
 # A request or an event as WAYLAND_DEBUG=1 prints it on the error output:
 # "[1234567.890]  -> xdg_toplevel@14.set_app_id("...")", or an event for an object
-# already gone: "[1234567.890] discarded [unknown]@20.[event 0](0 fd, 12 byte)".
+# already gone: "[1234567.890] discarded [unknown]@20.[event 0](0 fd, 12 byte)". Newer
+# libwayland writes "xdg_toplevel#14" and may name the event queue:
+# "[1234567.890] {Default Queue}  -> xdg_toplevel#14.set_app_id(...)".
 PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\]\s+(\{[^}]*\}\s+)?(-> |discarded )?"
-                           r"([A-Za-z_]\w*|\[unknown\])@\d+\.(\w+|\[event \d+\])\(")
+                           r"([A-Za-z_]\w*|\[unknown\])[@#]\d+\.(\w+|\[event \d+\])\(")
 
 
 def desktop_entry_id():
@@ -40,7 +42,7 @@ def act(accessible, action="Press"):
     does."""
     actions = accessible.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
-    check(action in names, f"{role(accessible)} {accessible.name!r} offers {names}, not {action}")
+    check(action in names, f"{describe(accessible)} offers {names}, not {action}")
     check(actions.doAction(names.index(action)), f"{action} on {accessible.name!r} failed")
 
 
@@ -55,8 +57,8 @@ def read_solution(program, game):
     Returns the code as the message reads it."""
     act(button(game, "Solució"))
     box = program.window(APPLICATION_TITLE)
-    check(role(box) == "alert", f"the solution shows in a {role(box)}, not an alert")
-    message = [label.name for label in find_all(box, role_name="label")]
+    check(role(box) == Role.ALERT, f"the solution shows in a {role_name(role(box))}, not an alert")
+    message = [label.name for label in find_all(box, role=Role.LABEL)]
     check(len(message) == 1, f"the message box reads {message}")
     act(button(box, "OK"))
     program.wait_gone(APPLICATION_TITLE)
@@ -87,21 +89,29 @@ def play_row(game, row, guess):
                     lambda: all(counts(game, row)) and counts(game, row))
 
 
+# What Qt 6.8's AT-SPI bridge says when a client asks about an object of a window that
+# has closed ("Referent a..." closes the game window while the accessibility bus still
+# holds its objects): the client's stale question, not the program's fault.
+STALE_QUESTION = re.compile(r'^qt\.accessibility\.atspi: Could not find accessible on path: '
+                            r'"/org/a11y/atspi/accessible/\d+"$')
+
+
 def protocol_and_own_lines(path):
     """The program's error output split into the Wayland protocol lines WAYLAND_DEBUG
     printed and everything else, which the program wrote itself."""
     with open(path, errors="replace") as output:
         lines = output.read().splitlines()
     protocol = [line for line in lines if PROTOCOL_LINE.match(line)]
-    own = [line for line in lines if not PROTOCOL_LINE.match(line)]
+    own = [line for line in lines
+           if not PROTOCOL_LINE.match(line) and not STALE_QUESTION.match(line)]
     return protocol, own
 
 
 def check_app_ids(protocol, expected):
     """Every top-level window the program made announced `expected` as its app id."""
     toplevels = [line for line in protocol
-                 if re.search(r"-> xdg_surface@\d+\.get_toplevel\(", line)]
-    app_ids = re.findall(r"-> xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)", "\n".join(protocol))
+                 if re.search(r"-> xdg_surface[@#]\d+\.get_toplevel\(", line)]
+    app_ids = re.findall(r"-> xdg_toplevel[@#]\d+\.set_app_id\(\"([^\"]*)\"\)", "\n".join(protocol))
     check(toplevels, "the program made no xdg_toplevel: it is not a native Wayland client")
     check(len(app_ids) == len(toplevels) and set(app_ids) == {expected},
           f"{len(toplevels)} top-level windows announced the app ids {app_ids}, "
@@ -151,7 +161,7 @@ def case_play(executable, out):
         dialog = program.window(ABOUT_TITLE)
         program.wait_gone(GAME_TITLE)
         check(program.titles() == [ABOUT_TITLE], f"windows with About open: {program.titles()}")
-        find(dialog, role_name="label", name=APPLICATION_TITLE)
+        find(dialog, role=Role.LABEL, name=APPLICATION_TITLE)
         act(button(dialog, "Aceptar"))
         program.expect_exit_zero()
 

@@ -16,10 +16,10 @@ set -uo pipefail
 
 session=wayland_session
 source "$(dirname "${BASH_SOURCE[0]}")/session_common.sh"
-require_tools weston weston-info
+require_tools weston wayland-info
 
 # The compositor answers once a client sees its shell among the globals it announces.
-shell_ready() { weston-info 2>/dev/null | grep -q "interface: 'xdg_wm_base'"; }
+shell_ready() { wayland-info 2>/dev/null | grep -q "interface: 'xdg_wm_base'"; }
 
 # Starts weston and the buses in $work/desktop; fails with $problem set when one of them
 # does not come up.

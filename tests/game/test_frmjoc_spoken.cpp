@@ -200,7 +200,9 @@ void TestFrmJocSpoken::theEndOfAGameIsAnnouncedAtOnceAsANotification() {
     GameSession::type(rows.left(4));
     QVERIFY(!s.shown(news));
     GameSession::type(rows.mid(4));
-    QVERIFY(s.shown(news));
+    // Before Qt 6.8 the news is spoken by being shown; from 6.8 on it is announced
+    // (which the announcer's own test checks) and stays hidden.
+    QCOMPARE(s.shown(news), QT_VERSION < QT_VERSION_CHECK(6, 8, 0));
     QCOMPARE(accessibleName(news), said);
     QCOMPARE(news->size(), QSize(0, 0));
     QCOMPARE(news->focusPolicy(), Qt::NoFocus);

@@ -1,6 +1,6 @@
 # Installs the build into a staging prefix and checks the result from there:
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DHELP_SOURCE=... -DAPP_ID=... -DBINDIR=bin
-#         -DICON_SIZES=16,22,... -DPROBE_COMPONENT=... [-DAPPSTREAMCLI=...]
+#         -DICON_SIZES=16,22,... -DPROBE_COMPONENT=... [-DAPPSTREAMCLI=... [-DAPPSTREAM_OPTIONS=...]]
 #         -P staged_install.cmake
 # - the program (alone in <prefix>/BINDIR), its help document, manual pages, desktop
 #   entry, metainfo and icons are in place, the desktop entry names the installed icon,
@@ -56,7 +56,7 @@ if(NOT icon_keys STREQUAL "Icon=${APP_ID}")
     message(FATAL_ERROR "the desktop entry names the icon \"${icon_keys}\", not ${APP_ID}")
 endif()
 if(APPSTREAMCLI)
-    run("${APPSTREAMCLI}" validate-tree --no-net --strict "${root}")
+    run("${APPSTREAMCLI}" validate-tree --no-net --strict ${APPSTREAM_OPTIONS} "${root}")
 endif()
 
 check_program_runs_and_finds_help("${prefix}" "${BINDIR}" "${elsewhere}" installed)

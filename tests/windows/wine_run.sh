@@ -18,13 +18,12 @@ export QT_FORCE_STDERR_LOGGING=1
 # One wineboot for the prefix, even when CTest runs two tests at once.
 (
     flock 9
-    if [[ ! -f $prefix/.quilovanta-ready ]]; then
+    if [[ ! -f $prefix/$WINE_PREFIX_READY ]]; then
         mkdir -p "$prefix"
-        wineboot --init >"$prefix.wineboot.log" 2>&1 && wineserver --wait &&
-            touch "$prefix/.quilovanta-ready"
+        wine_make_prefix >"$prefix.wineboot.log" 2>&1 && touch "$prefix/$WINE_PREFIX_READY"
     fi
 ) 9>"$prefix.lock"
-if [[ ! -f $prefix/.quilovanta-ready ]]; then
+if [[ ! -f $prefix/$WINE_PREFIX_READY ]]; then
     echo "wine_run: could not make the Wine prefix $prefix; wineboot said:" >&2
     tail -n 40 "$prefix.wineboot.log" >&2
     exit 70
@@ -38,4 +37,33 @@ for name in $(compgen -e); do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done
 
-wine "$@"
+# A Qt program that finds no platform plugin shows a modal error box (unless it has a
+# console window, which no program run here has) and waits for a click nobody gives, so
+# the test would only end at its time limit. Qt warns on the error output first: the
+# program is ended as soon as that warning appears, and the test fails at once. The
+# error output is passed on through a reader that watches for it.
+watch=$(mktemp -d)
+trap 'rm -rf "$watch"' EXIT
+wine "$@" 2> >(
+    echo "$BASHPID" >"$watch/reader"
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >&2
+        if [[ $line == *"Could not find the Qt platform plugin"* && ! -e $watch/no-plugin ]]; then
+            echo "$line" >"$watch/no-plugin"
+            until [[ -s $watch/program ]]; do sleep 0.1; done
+            kill -TERM "$(<"$watch/program")"
+        fi
+    done
+) &
+echo "$!" >"$watch/program.new" && mv "$watch/program.new" "$watch/program"
+wait "$(<"$watch/program")"
+status=$?
+# The reader ends with the last process that holds the error output, which may be one of
+# Wine's own that outlive the program: what it has not passed on a moment later is left.
+sleep 0.2
+[[ -s $watch/reader ]] && kill "$(<"$watch/reader")" 2>/dev/null
+if [[ -e $watch/no-plugin ]]; then
+    echo "wine_run: $1 found no Qt platform plugin and was ended" >&2
+    exit 70
+fi
+exit "$status"

@@ -3,6 +3,8 @@
 #include "ui/access/accessible_role.h"
 #include "ui/os/this_os.h"
 
+#include <QAccessible>
+
 namespace quilovanta {
 
 Announcer::Announcer(QWidget* parent, const QString& name, const QString& description)
@@ -19,12 +21,24 @@ Announcer::Announcer(QWidget* parent, const QString& name, const QString& descri
 }
 
 void Announcer::announce(const QString& news) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 passes news on as such: an AT-SPI announcement on Linux, a UI Automation
+    // notification on Windows, where its bridge no longer turns a value change into one.
+    // The object keeps the news as its name but stays hidden: shown, it would be said a
+    // second time.
+    setAccessibleName(news);
+    setAccessibleDescription(news);
+    QAccessibleAnnouncementEvent event(this, news);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
     hide();
     setAccessibleName(news);
     // A screen reader adds the description to the name unless the name holds it.
     setAccessibleDescription(news);
     show();
     this_os::announce(this, news);
+#endif
 }
 
 void Announcer::silence() {

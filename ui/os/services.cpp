@@ -13,6 +13,10 @@ void QtProgramEnd::endNow() {
 
 void QtMessageBox::showInformation(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    // A screen reader says an alert's description when it opens. Without one, Orca 48
+    // reads the box's text from its labels, but leaves out any of under three words,
+    // such as a code alone.
+    box.setAccessibleDescription(text);
     box.exec();
 }
 

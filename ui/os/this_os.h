@@ -20,11 +20,18 @@ const char* displayAdvice();
 // The folder the installed help document is in, found from the program's own folder.
 QString installedHelpFolder();
 
-// Called once a notification object has been shown with `news`, for the screen reader
-// to say it at once. Linux's accessibility bridge has already passed the showing on;
-// Qt's UI Automation bridge on Windows passes on no showing, but turns a text value
-// change into a UI Automation notification.
+// Called, with a Qt older than 6.8, once a notification object has been shown with
+// `news`, for the screen reader to say it at once. Linux's accessibility bridge has
+// already passed the showing on; Qt 6.4's UI Automation bridge on Windows passes on no
+// showing, but turns a text value change into a UI Automation notification. Qt 6.8 and
+// later announce news on both systems themselves (see Announcer).
 void announce(QObject* notification, const QString& news);
+
+// Gives the application, once it is made, the widget style its windows were laid out in:
+// on Windows, the themed "windowsvista" style (Qt 6.8 and later would take their
+// "windows11" style on Windows 11, with rounded controls of other sizes); on Linux, the
+// desktop's own style, left as Qt chose it.
+void chooseStyle();
 
 // Whether the system asks programs for high contrast now: then a program draws its text
 // in the system's colours.

@@ -27,6 +27,11 @@ void announce(QObject* /*notification*/, const QString& /*news*/) {
     // warn that the object has no value.
 }
 
+void chooseStyle() {
+    // The desktop's style, which a Qt platform theme may bring: the windows follow the
+    // desktop they are on.
+}
+
 bool highContrast() {
     // Neither the desktop portals nor the GTK and KDE themes tell Qt 6 of a wish for high
     // contrast; a high-contrast theme shows in the palette alone, which the colour rule

@@ -1,6 +1,7 @@
 #include "ui/os/this_os.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -30,6 +31,11 @@ void announce(QObject* notification, const QString& news) {
     // the object's value.
     QAccessibleValueChangeEvent event(notification, news);
     QAccessible::updateAccessibility(&event);
+}
+
+void chooseStyle() {
+    // Linked in with the static Qt; if it ever were not, Qt's default style stays.
+    QApplication::setStyle(QStringLiteral("windowsvista"));
 }
 
 bool highContrast() {
