@@ -6,7 +6,7 @@ import os
 import re
 import subprocess
 
-from desktop import StepFailed, wait_for
+from desktop import WAIT, StepFailed, wait_for
 
 FIELD = re.compile(r'(\w+)=("(?:[^"\\]|\\.)*"|\S+)')
 
@@ -80,7 +80,7 @@ class Record:
     def text(self, since=0, until=None):
         return "\n".join(self.lines()[since:until])
 
-    def wait_event(self, what, since, probe):
+    def wait_event(self, what, since, probe, timeout=WAIT):
         """The first event after `since` for which `probe` holds."""
         found = []
 
@@ -89,7 +89,7 @@ class Record:
             return bool(found)
 
         try:
-            wait_for(what, seen)
+            wait_for(what, seen, timeout)
         except StepFailed as failure:
             raise StepFailed(f"{failure}; the events were:\n  " +
                              "\n  ".join(map(str, self.events(since)[-40:]))) from None

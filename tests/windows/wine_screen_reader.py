@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from cases import LOST, REMINDER, WON, box_name, first_box_name, game_over, scored_row
 from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, Program,
-                     activate, check, key, run_case, type_text, wait_for)
+                     StepFailed, activate, check, key, run_case, type_text, wait_for)
 from uia_record import Record
 from wine_windows import FIRST_WINDOW_WAIT, gone, open_about, x_window
 
@@ -98,8 +98,7 @@ ABOUT_TREE = [
 
 
 # From "Fitxer" by the keyboard to the rows menu's items 1 and 2.
-MENU_TO_ROWS = ((("alt",), "Fitxer"), (("Right", "Down"), "Nº de jugades"), (("Right",), "1"),
-                (("Down",), "2"))
+MENU_TO_ROWS = ((("Right", "Down"), "Nº de jugades"), (("Right",), "1"), (("Down",), "2"))
 
 
 def guess_description(row, position):
@@ -171,12 +170,28 @@ class Case:
         """The rows menu by the keyboard, twice: each item says whether it is checked,
         as a toggle state (5, the default, then 2, chosen the first time)."""
         for checked in ("5", "2"):
+            self.enter_menu_bar()
             for keys, item in MENU_TO_ROWS:
                 event, _ = self.press(keys, f"the menu item {item!r}", focus_on(item))
                 want = "On" if item == checked else "Off"
                 check(not item.isdigit() or event.element.toggle == want,
                       f"the rows menu's item {item} is {event.element.toggle}, not {want}")
             self.press(("Return",), "the focus back on INICI JOC", focus_on("INICI JOC"))
+
+    def enter_menu_bar(self):
+        """Alt alone, to "Fitxer". Under Wine a lone Alt pressed soon after a tree walk
+        was lost in about one run in four, though the window manager had made the game
+        window active: then the window is made active again and Alt pressed again."""
+        for attempt in range(4):
+            activate(self.window)
+            since = self.record.mark()
+            key("alt")
+            try:
+                return self.record.wait_event("the menu bar's Fitxer", since, focus_on("Fitxer"),
+                                              timeout=4)
+            except StepFailed:
+                if attempt == 3:
+                    raise
 
     def solution(self):
         """"&Solució" by its access key: the message box's text is the code, four
@@ -286,7 +301,6 @@ def play(wine_run, executable, stand_in, ask, out):
             if element.name.endswith("del codi secret"):
                 check(element.password and element.value == "",
                       f"a code box is no password box without a value: {element}")
-        activate(case.window)
         case.choose_two_rows()
 
         won, lost = case.game(0, 0, 0)
