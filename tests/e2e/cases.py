@@ -59,7 +59,7 @@ def first_box_name(row, news):
 def game_over(verdict, row, counts, won, lost):
     sentence = verdict if verdict.endswith(".") else verdict + "."
     return (f"{sentence} {scored_row(row, *counts)}. Guanyades: {won}. Perdudes: {lost}. "
-            "Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.")
+            "Mes partides? Si, Retorn. No, Alt+N.")
 
 
 # ---------------------------------------------------------------- what the game shows
@@ -1072,14 +1072,16 @@ def spoken_games(orca, program):
                     news = game_over(WON if won else LOST, 2, counts, won_games, lost_games)
                     ear.after(lambda: press(digit), "the end of the game", said_news(news))
                     check(won == (number == 0), f"game {number + 1}: {news}")
+                    # The news names Enter for "Si": the focus is there.
+                    check(has(button(game, "Si"), "focused"), "the focus is not on Si")
         game_said = orca.said(start)
         heard = [s for s in game_said if REMINDER in s]
         check(len(heard) == 1, f"the reminder was heard {len(heard)} times: {heard}")
 
         if number == 0:
-            # The tallies, by the Tab key from "&Solució", which has the focus: "&Si",
-            # "&No", then each tally with its name and value, 0 included.
-            for name, heard in (("Si", said_button("Si")), ("No", said_button("No")),
+            # The tallies, by the Tab key from "&Si", which has the focus: "&No", then
+            # each tally with its name and value, 0 included.
+            for name, heard in (("No", said_button("No")),
                                 ("Partides guanyades: 1 text.", "Partides guanyades: 1 text.".__eq__),
                                 ("Partides perdudes: 0 text.", "Partides perdudes: 0 text.".__eq__)):
                 said, _ = ear.after(lambda: press("Tab"), name, heard)

@@ -24,7 +24,7 @@ private slots:
     void altGrCharactersStillType();
     void anAccessKeyStillClicksItsButtonAndTypesNothing();
     void plainKeysPasteAndInputMethodsStillType();
-    void atTheEndOfAGameAltSAlternatesWithSolucioAndAltNEndsTheProgram();
+    void atTheEndOfAGameEnterAnswersSiAndAltNEndsTheProgram();
 };
 
 // Alt with a letter or digit that no visible, enabled control bears (INICI JOC is
@@ -116,26 +116,33 @@ void TestFrmJocAltKeys::plainKeysPasteAndInputMethodsStillType() {
     QCOMPARE(s.mortsLabel(1)->text(), QStringLiteral(" 0"));
 }
 
-// What the end of a game says of its keys holds: with the focus on "&Solució", Alt+S,
-// shared by "&Si" and "&Solució", moves the focus between the two and clicks neither;
-// Alt+N clicks "&No".
-void TestFrmJocAltKeys::atTheEndOfAGameAltSAlternatesWithSolucioAndAltNEndsTheProgram() {
+// What the end of a game says of its keys holds: the focus is on "&Si", so Enter starts a
+// new game; Alt+N clicks "&No". Alt+S, shared by "&Si" and "&Solució", only moves the
+// focus between the two and clicks neither.
+void TestFrmJocAltKeys::atTheEndOfAGameEnterAnswersSiAndAltNEndsTheProgram() {
     GameSession s;
     s.chooseRows(1);
     s.startGame("1234");
     GameSession::type(QStringLiteral("1234"));
     QPushButton* const solucio = s.button(QStringLiteral("CmdSolucio"));
     QPushButton* const si = s.button(QStringLiteral("Cmdyes"));
-    QCOMPARE(QApplication::focusWidget(), solucio);
-    for (QPushButton* next : {si, solucio, si}) {
+    QCOMPARE(QApplication::focusWidget(), si);
+    for (QPushButton* next : {solucio, si}) {
         GameSession::pressKey(Qt::Key_S, Qt::AltModifier);
-        if (QApplication::focusWidget() != next) // the first press finds it focused
-            GameSession::pressKey(Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), next);
     }
     QTest::qWait(300); // time enough for a click's animation, which must not come
     QVERIFY(s.fakes.messages.shown.empty());
     QVERIFY(s.shown(si));
+
+    GameSession::pressKey(Qt::Key_Return);
+    QTRY_VERIFY(!s.shown(si));
+    QVERIFY(s.button(QStringLiteral("Cmdinici"))->isEnabled());
+    QCOMPARE(s.fakes.programEnd.calls, 0);
+
+    s.startGame("1234");
+    GameSession::type(QStringLiteral("5678"));
+    QCOMPARE(QApplication::focusWidget(), si);
     GameSession::pressKey(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(s.fakes.programEnd.calls, 1);
 }

@@ -1,6 +1,7 @@
 #include "tests/game/game_session.h"
 
 #include <QtTest>
+#include <functional>
 
 using gametest::GameSession;
 
@@ -21,6 +22,17 @@ void loseGame(GameSession& s, int rows, bool easy = false) {
         GameSession::type(QStringLiteral("1567"));
 }
 
+// Every widget the focus lands on while `act` runs, in order. A screen reader speaks each
+// focus change, so a control the focus only passes through is heard too.
+QList<QWidget*> focusPath(const std::function<void()>& act) {
+    QList<QWidget*> path;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, [&path](QWidget*, QWidget* now) { path.append(now); });
+    act();
+    QObject::disconnect(watch);
+    return path;
+}
+
 } // namespace
 
 class TestFrmJocEndOfGame : public QObject {
@@ -36,6 +48,8 @@ private slots:
     void noEndsTheProgramAtOnce();
     void endEndsTheProgramInEveryState_data();
     void endEndsTheProgramInEveryState();
+    void theFocusGoesStraightWhereThePlayerActsNext_data();
+    void theFocusGoesStraightWhereThePlayerActsNext();
 };
 
 // "&Si" empties and hides the rows, whitens boxes, clears counts and code, keeps state and numbers.
@@ -210,6 +224,42 @@ void TestFrmJocEndOfGame::endEndsTheProgramInEveryState() {
     QCOMPARE(s.window->state(), stateBefore);
     QCOMPARE(anyPanelPartShown(s), panelBefore);
     QVERIFY(s.fakes.messages.shown.empty());
+}
+
+// Real keys from start to end of a game: Alt+I goes straight to row 1's first box, the
+// digit that ends a game (won or lost) straight to "&Si", and Enter there straight to
+// "&INICI JOC" with a new board.
+void TestFrmJocEndOfGame::theFocusGoesStraightWhereThePlayerActsNext_data() {
+    QTest::addColumn<QString>("lastRow");
+    QTest::newRow("won") << "1234";
+    QTest::newRow("lost") << "5678";
+}
+
+void TestFrmJocEndOfGame::theFocusGoesStraightWhereThePlayerActsNext() {
+    QFETCH(QString, lastRow);
+    GameSession s;
+    s.chooseRows(2);
+    QPushButton* const inici = s.button("Cmdinici");
+    inici->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), inici);
+    s.fakes.source.queueCode("1234");
+
+    // An access key clicks after the button's short animation.
+    QCOMPARE(focusPath([inici] {
+                 GameSession::pressKey(Qt::Key_I, Qt::AltModifier);
+                 static_cast<void>(QTest::qWaitFor([inici] { return !inici->isEnabled(); }));
+             }),
+             QList<QWidget*>{s.box(1, 3)});
+    GameSession::type(QStringLiteral("5671"));
+    GameSession::type(lastRow.left(3));
+    QCOMPARE(focusPath([&] { GameSession::type(lastRow.right(1)); }),
+             QList<QWidget*>{s.button("Cmdyes")});
+    QVERIFY(s.shown(s.button("Cmdno")));
+
+    QCOMPARE(focusPath([] { GameSession::pressKey(Qt::Key_Return); }), QList<QWidget*>{inici});
+    QVERIFY(inici->isEnabled());
+    QVERIFY(!anyPanelPartShown(s));
+    QVERIFY(!s.shown(s.box(1, 3)));
 }
 
 QTEST_MAIN(TestFrmJocEndOfGame)

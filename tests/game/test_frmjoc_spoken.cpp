@@ -103,14 +103,12 @@ void TestFrmJocSpoken::theEndOfAGameSaysVerdictCountsTalliesAndQuestion_data() {
     QTest::addColumn<int>("won");
     QTest::addColumn<int>("lost");
     QTest::addColumn<QString>("said");
-    QTest::newRow("won")
-        << "El mejor" << 3 << 4 << 0 << 1 << 0
-        << "El mejor. Jugada 3: 4 morts, cap ferit. Guanyades: 1. "
-           "Perdudes: 0. Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.";
-    QTest::newRow("lost")
-        << "Otra vez sera..." << 5 << 1 << 2 << 2 << 13
-        << "Otra vez sera... Jugada 5: 1 mort, 2 ferits. Guanyades: 2. "
-           "Perdudes: 13. Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.";
+    QTest::newRow("won") << "El mejor" << 3 << 4 << 0 << 1 << 0
+                         << "El mejor. Jugada 3: 4 morts, cap ferit. Guanyades: 1. "
+                            "Perdudes: 0. Mes partides? Si, Retorn. No, Alt+N.";
+    QTest::newRow("lost") << "Otra vez sera..." << 5 << 1 << 2 << 2 << 13
+                          << "Otra vez sera... Jugada 5: 1 mort, 2 ferits. Guanyades: 2. "
+                             "Perdudes: 13. Mes partides? Si, Retorn. No, Alt+N.";
 }
 
 void TestFrmJocSpoken::theEndOfAGameSaysVerdictCountsTalliesAndQuestion() {
@@ -180,14 +178,13 @@ void TestFrmJocSpoken::theReminderComesOnceWithTheFirstBoxOfEachGame() {
 void TestFrmJocSpoken::theEndOfAGameIsAnnouncedAtOnceAsANotification_data() {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("said");
-    QTest::newRow("won on row 2")
-        << "56781234"
-        << "El mejor. Jugada 2: 4 morts, cap ferit. Guanyades: 1. "
-           "Perdudes: 0. Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.";
+    QTest::newRow("won on row 2") << "56781234"
+                                  << "El mejor. Jugada 2: 4 morts, cap ferit. Guanyades: 1. "
+                                     "Perdudes: 0. Mes partides? Si, Retorn. No, Alt+N.";
     QTest::newRow("lost on row 2")
         << "56784321"
         << "Otra vez sera... Jugada 2: cap mort, 4 ferits. Guanyades: 0. Perdudes: 1. "
-           "Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.";
+           "Mes partides? Si, Retorn. No, Alt+N.";
 }
 
 void TestFrmJocSpoken::theEndOfAGameIsAnnouncedAtOnceAsANotification() {
@@ -233,6 +230,8 @@ void TestFrmJocSpoken::theTallyBoxesNameTheirValuesAndKeepTheirSelectionQuiet() 
         QCOMPARE(accessible(tally)->role(), QAccessible::EditableText);
         QVERIFY(accessible(tally)->textInterface() == nullptr);
         QVERIFY(!accessible(tally)->text(QAccessible::Description).isEmpty());
+        // Its value, for UI Automation, is what it shows (" 1", and nothing at 0).
+        QCOMPARE(accessible(tally)->text(QAccessible::Value), tally->text());
     }
 }
 

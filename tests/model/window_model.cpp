@@ -196,10 +196,10 @@ void WindowModel::start(const QString& code) {
     rowNumbersShown = std::max<int>(rowNumbersShown, fields.jugades);
     for (int row = 1; row <= gameRows; ++row)
         boxEnabled[row - 1].fill(false);
-    passFocusOn(control::cmdinici);
     openRow = 1;
     openIndex = 3;
     boxEnabled[0][3] = true;
+    // The first box takes the focus before "&INICI JOC" is disabled.
     setFocus(control::guessBox(1, 3), false);
 }
 
@@ -262,6 +262,7 @@ void WindowModel::finish(bool won) {
         ++gamesLost;
         tally[1] = {shown(fields.perdudes), false};
     }
+    setFocus(control::cmdyes, false); // where Enter answers the panel's question
 }
 
 void WindowModel::reset() {
@@ -276,7 +277,7 @@ void WindowModel::reset() {
     feritsText.fill(QString());
     for (FreeBox& box : codeBox)
         box = {};
-    passFocusOn(control::cmdyes);
+    setFocus(control::cmdinici, false);
 }
 
 void WindowModel::choose(int menuItem) {

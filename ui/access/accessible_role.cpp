@@ -26,6 +26,17 @@ public:
         state.passwordEdit = box->echoMode() != QLineEdit::Normal;
         return state;
     }
+
+    // The value is what the box shows, for a client that asks for it (UI Automation's
+    // Value pattern, which a Windows screen reader reads after the name and would call
+    // "blank" if it were empty while the screen shows a number); a password box shows
+    // nothing. The accessibility bus on Linux carries no such value.
+    QString text(QAccessible::Text kind) const override {
+        const auto* box = static_cast<const QLineEdit*>(widget());
+        if (kind == QAccessible::Value)
+            return box->echoMode() == QLineEdit::Normal ? box->displayText() : QString();
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 QAccessibleInterface* chosenAccessible(const QString& /*className*/, QObject* object) {

@@ -126,7 +126,6 @@ void FrmJoc::Cmdinici_Click() {
     for (int i = 0; i < kBoxes; ++i)
         c_.Txtnum[i]->setText(QString::fromStdU16String(code[i]));
     setSettingsMenusEnabled(false);
-    c_.Cmdinici->setEnabled(false);
     c_.Lblrecordatori->show();
     for (int row = 1; row <= state_.jugades; ++row) {
         for (int i = 0; i < kBoxes; ++i) {
@@ -138,7 +137,11 @@ void FrmJoc::Cmdinici_Click() {
         c_.Label[k]->show();
     for (QLineEdit* codeBox : c_.Txtnum)
         codeBox->setEnabled(false);
+    // The first box takes the focus before the focused button is disabled: otherwise the
+    // focus would pass through the next control in the focus order, the won-games tally,
+    // and a screen reader would start to say it.
     openWithNews(1, spoken::reminder());
+    c_.Cmdinici->setEnabled(false);
 }
 
 void FrmJoc::Txtjugada1_Change(Number Index) {
@@ -209,11 +212,15 @@ void FrmJoc::rowChange(int row, Number Index) {
     const Score score = puntuaJugada(secret, guess);
     const bool lastRow = row == kRows || box(row + 1, 3)->isHidden();
     const Outcome outcome = resultatJugada(score.morts, lastRow);
-    // When the game goes on, the next row opens before the filled box closes, for the
-    // same reason as above. When it ends, the box closes first and the focus goes
-    // wherever that sends it.
-    if (outcome == Outcome::continua)
+    // The focus moves before the filled box closes, for the same reason as above: to the
+    // next row when the game goes on, and to "&Si" when it ends, where the player's next
+    // act is and where Enter answers the panel's question.
+    if (outcome == Outcome::continua) {
         openWithNews(row + 1, spoken::scoredRow(row, score.morts, score.ferits));
+    } else {
+        c_.Cmdyes->show();
+        c_.Cmdyes->setFocus();
+    }
     filled->setEnabled(false);
 
     for (int i = 0; i < kBoxes; ++i)
@@ -299,6 +306,9 @@ void FrmJoc::CmdSolucio_Click() {
 // the controls that a game locks.
 void FrmJoc::renacimiento() {
     c_.Cmdinici->setEnabled(true);
+    // Straight to the start button: hiding the focused "&Si" first would pass the focus
+    // to "&No" on its way.
+    c_.Cmdinici->setFocus();
     setSettingsMenusEnabled(true);
     c_.Frmpartides->hide();
     c_.Frmqualificacio->hide();

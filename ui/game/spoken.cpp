@@ -78,10 +78,10 @@ QString lostTallyDescription() {
 
 QString gameOver(const QString& verdict, int row, Number morts, Number ferits, Number won,
                  Number lost) {
-    // "Otra vez sera..." ends its own sentence; "El mejor" takes a full stop.
+    // "Otra vez sera..." ends its own sentence; "El mejor" takes a full stop. The focus is
+    // on "&Si" then, so Enter answers yes.
     const QString sentence = verdict.endsWith(u'.') ? verdict : verdict + u'.';
-    return QStringLiteral(
-               "%1 %2. %3. %4. Mes partides? Si, Alt+S (alterna amb Solució). No, Alt+N.")
+    return QStringLiteral("%1 %2. %3. %4. Mes partides? Si, Retorn. No, Alt+N.")
         .arg(sentence, scoredRow(row, morts, ferits), tally(QStringLiteral("Guanyades"), won),
              tally(QStringLiteral("Perdudes"), lost));
 }
