@@ -24,12 +24,16 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from cases import LOST, REMINDER, WON, box_name, first_box_name, game_over, scored_row
-from desktop import (ABOUT_TITLE, APPLICATION_TITLE, GAME_TITLE, START_TITLE, Program,
-                     StepFailed, activate, check, key, run_case, type_text, wait_for)
+from desktop import (ABOUT_TITLE, ANNOUNCES, APPLICATION_TITLE, GAME_TITLE, START_TITLE,
+                     Program, StepFailed, activate, check, key, run_case, type_text, wait_for)
 from uia_record import Record
 from wine_windows import FIRST_WINDOW_WAIT, gone, open_about, x_window
 
 QUIET = 2.0  # seconds of waiting for a key in which nothing may be raised
+# How Qt's bridge has the end of a game processed: Qt 6.4 turns the notification's value
+# change into a notification that replaces older ones; Qt 6.8 raises the game's assertive
+# announcement as one that nothing drops.
+NEWS_PROCESSING = "ImportantAll" if ANNOUNCES else "ImportantMostRecent"
 
 # ---------------------------------------------------------------- what the game defines
 
@@ -252,7 +256,7 @@ class Case:
                     said, since = self.press(digit, "the end of the game",
                                              lambda e: e.kind == "Notification")
                     check(said.fields.get("display") == news and
-                          said.fields.get("processing") == "ImportantMostRecent",
+                          said.fields.get("processing") == NEWS_PROCESSING,
                           f"the end of the game was raised as {said}, not {news!r}")
                     focus = [e for e in record.events(since, said.number)
                              if e.kind == "FocusChanged"]
