@@ -213,12 +213,29 @@ Pattern* pattern(IRawElementProviderSimple* element, PATTERNID id, const IID& ii
     return static_cast<Pattern*>(wanted);
 }
 
+// The window whose host provider was asked for last (see UiaHostProviderFromHwnd).
+HWND hostAskedFor = nullptr;
+
+std::string controlType(IRawElementProviderSimple* element) {
+    const VARIANT type = property(element, kControlType);
+    if (type.vt == VT_I4)
+        return nameIn(kControlTypes, type.lVal - kFirstControlType);
+    // A provider may leave its control type to the window handle that hosts it (Qt 6.8
+    // does for a top-level window): UI Automation then merges in its own provider for
+    // that handle, which calls a top-level window a Window.
+    hostAskedFor = nullptr;
+    IRawElementProviderSimple* host = nullptr;
+    if (SUCCEEDED(element->get_HostRawElementProvider(&host)) && host != nullptr)
+        host->Release();
+    if (hostAskedFor != nullptr && GetAncestor(hostAskedFor, GA_ROOT) == hostAskedFor)
+        return "Window";
+    return "NoType";
+}
+
 std::string describe(IRawElementProviderSimple* element) {
     if (element == nullptr)
         return "none";
-    const VARIANT type = property(element, kControlType);
-    std::string out = type.vt == VT_I4 ? nameIn(kControlTypes, type.lVal - kFirstControlType)
-                                       : std::string("NoType");
+    std::string out = controlType(element);
     out += " name=" + propertyText(element, kName);
     out += " description=" + propertyText(element, kFullDescription);
     out += " focused=" + flag(element, kHasKeyboardFocus);
@@ -311,9 +328,10 @@ LRESULT WINAPI UiaReturnRawElementProvider(HWND window, WPARAM wParam, LPARAM lP
     return 0;
 }
 
-HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementProviderSimple** provider) {
+HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple** provider) {
     if (provider == nullptr)
         return E_INVALIDARG;
+    hostAskedFor = window;
     *provider = nullptr; // no host: the window's own provider is the root
     return S_OK;
 }
