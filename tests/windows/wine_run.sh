@@ -46,6 +46,11 @@ for name in $(compgen -e); do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done
 
+# Without a display no window can wait for anyone.
+if [[ -z ${DISPLAY:-} ]]; then
+    exec wine "$@"
+fi
+
 # A Qt program that finds no platform plugin shows a modal error box (unless it has a
 # console window, which no program run here has) and waits for a click nobody gives, so
 # the test would only end at its time limit. Qt warns on the error output first: the
@@ -68,9 +73,13 @@ echo "$!" >"$watch/program.new" && mv "$watch/program.new" "$watch/program"
 wait "$(<"$watch/program")"
 status=$?
 # The reader ends with the last process that holds the error output, which may be one of
-# Wine's own that outlive the program: what it has not passed on a moment later is left.
-sleep 0.2
-[[ -s $watch/reader ]] && kill "$(<"$watch/reader")" 2>/dev/null
+# Wine's own that outlive the program: it is given a second to pass on the rest.
+reader=$(<"$watch/reader")
+for _ in $(seq 10); do
+    kill -0 "$reader" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$reader" 2>/dev/null
 if [[ -e $watch/no-plugin ]]; then
     echo "wine_run: $1 found no Qt platform plugin and was ended" >&2
     exit 70
