@@ -51,6 +51,12 @@ def box_name(row, position):
     return f"Casella {position} de la jugada {row}"
 
 
+def guess_description(row, position):
+    """What a guess box says after its name: where it stands."""
+    return (f"Xifra {position} de 4 de la jugada {row}, comptant des de l'esquerra; una "
+            "sola entrada")
+
+
 def first_box_name(row, news):
     """The first box of a row, named with the news the focus brings into it."""
     return f"{news}. {box_name(row, 1)}"
@@ -68,8 +74,7 @@ def game_over(verdict, row, counts, won, lost):
 def guess_box(window, row, position):
     """Box `position` (1 leftmost .. 4 rightmost) of guess row `row`, found by its
     description: a row's first box adds news to its name when the focus enters it."""
-    return find(window, role=Role.TEXT, description=f"Xifra {position} de 4 de la jugada "
-                f"{row}, comptant des de l'esquerra; una sola entrada")
+    return find(window, role=Role.TEXT, description=guess_description(row, position))
 
 
 def counts(window, row):
@@ -114,6 +119,15 @@ def showing_rows(window):
 def score(code, guess):
     morts = sum(c == g for c, g in zip(code, guess))
     return morts, sum(g in code for g in guess) - morts
+
+
+def two_rows(number, code):
+    """The rows of game `number` (0 or 1) of a case that plays two games of two rows: a
+    first row that cannot win (0 and three digits the code does not hold), then the
+    code, which wins game 0, or the code reversed, which loses game 1."""
+    digits = "123456789" if number == 0 else "987654321"
+    first = "0" + "".join(d for d in digits if d not in code)[:3]
+    return first, code if number == 0 else code[::-1]
 
 
 def shown(number):
@@ -797,8 +811,8 @@ def case_accessibility(program, out):
                   f"the {which} tally reads {tally_box(game, which).name!r}")
         for position in range(1, 5):
             box = guess_box(game, 1, position)
-            check(box.description == f"Xifra {position} de 4 de la jugada 1, comptant des de "
-                  "l'esquerra; una sola entrada", f"box {position}: {box.description!r}")
+            check(box.description == guess_description(1, position),
+                  f"box {position}: {box.description!r}")
             check(role(find(game, name=f"Casella {position} del codi secret")) ==
                   Role.PASSWORD_TEXT, "a code box is not a password text")
         play_row(game, 1, code)
@@ -926,8 +940,7 @@ class Listener:
         name = first_box_name(row, news) if news else box_name(row, position)
         said = self.orca.said(at)[0]
         check(said == f"{name} text.", f"the box was announced as {said!r}, not {name!r}")
-        description = (f"Xifra {position} de 4 de la jugada {row}, comptant des de "
-                       "l'esquerra; una sola entrada.")
+        description = guess_description(row, position) + "."
         following = self.orca.wait_for(repr(description), lambda s: s == description, at + 1)
         check(following == at + 1, f"Orca said {self.orca.said(at)[:following - at]} "
               f"between the name of box {position} of row {row} and its description")
@@ -1029,11 +1042,7 @@ def spoken_games(orca, program):
     orca.wait_quiet(0.5)
 
     won_games, lost_games = 0, 0
-    for number, (after_first, last) in enumerate(
-            ((lambda code: "".join(d for d in "123456789" if d not in code)[:3],
-              lambda code: code),
-             (lambda code: "".join(d for d in "987654321" if d not in code)[:3],
-              lambda code: code[::-1]))):
+    for number in range(2):
         orca.wait_quiet(0.5)
         start = orca.mark()
         _, at = ear.after(lambda: chord("alt", "i"), "the first box of the game",
@@ -1051,7 +1060,7 @@ def spoken_games(orca, program):
 
         ear.box(ear.type_digit("0", box_name(1, 2)), 1, 2)
         code = spoken_code(ear)
-        guesses = ["0" + after_first(code), last(code)]
+        guesses = two_rows(number, code)
         check(guesses[0] != code, "the first row would win")
         for row, guess in enumerate(guesses, start=1):
             for position in range(2 if row == 1 else 1, 5):

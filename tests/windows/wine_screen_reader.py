@@ -23,7 +23,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from cases import LOST, REMINDER, WON, box_name, first_box_name, game_over, scored_row
+from cases import (LOST, REMINDER, WON, box_name, first_box_name, game_over, guess_description,
+                   score, scored_row, two_rows)
 from desktop import (ABOUT_TITLE, ANNOUNCES, APPLICATION_TITLE, GAME_TITLE, START_TITLE,
                      Program, StepFailed, activate, check, key, run_case, type_text, wait_for)
 from uia_record import Record
@@ -105,11 +106,6 @@ ABOUT_TREE = [
 MENU_TO_ROWS = ((("Right", "Down"), "Nº de jugades"), (("Right",), "1"), (("Down",), "2"))
 
 
-def guess_description(row, position):
-    return (f"Xifra {position} de 4 de la jugada {row}, comptant des de l'esquerra; una sola "
-            "entrada")
-
-
 # ---------------------------------------------------------------- the checks
 
 
@@ -145,11 +141,6 @@ def check_quiet(record, what):
     time.sleep(QUIET)
     raised = record.events(since)
     check(not raised, f"events while {what}: {raised}")
-
-
-def score(code, guess):
-    morts = sum(c == g for c, g in zip(code, guess))
-    return morts, sum(g in code for g in guess) - morts
 
 
 class Case:
@@ -231,10 +222,7 @@ class Case:
         record.wait_event("the focus back on row 1", asked, focus_on(first_box_name(1, REMINDER)))
         check_quiet(record, "the first box waits again")
 
-        first = "0" + "".join(d for d in ("123456789" if number == 0 else "987654321")
-                              if d not in code)[:3]
-        last = code if number == 0 else code[::-1]
-        for row, guess in ((1, first), (2, last)):
+        for row, guess in enumerate(two_rows(number, code), start=1):
             for position, digit in enumerate(guess, start=1):
                 if position < 4:
                     news = box_name(row, position + 1)
