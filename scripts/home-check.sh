@@ -13,13 +13,13 @@ home_files() {
         LC_ALL=C sort
 }
 
-# home_check BEFORE: fails, naming them, when files have appeared under $HOME since the
-# listing BEFORE was made.
 # Whether PATH is a folder that holds a cache: ~/.cache, made for it on a new machine.
 holds_a_cache() {
     [[ $HOME_CHECK_CACHE/ == "$1"/* || ${QUILOVANTA_WINDOWS_CACHE:-$HOME_CHECK_CACHE}/ == "$1"/* ]]
 }
 
+# home_check BEFORE: fails, naming them, when files have appeared under $HOME since the
+# listing BEFORE was made, other than the folders that hold a cache.
 home_check() {
     local new path
     new=$(home_files | LC_ALL=C comm -13 "$1" - | while IFS= read -r path; do
