@@ -21,21 +21,19 @@ Announcer::Announcer(QWidget* parent, const QString& name, const QString& descri
 }
 
 void Announcer::announce(const QString& news) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 passes news on as such: an AT-SPI announcement on Linux, a UI Automation
-    // notification on Windows, where its bridge no longer turns a value change into one.
-    // The object keeps the news as its name but stays hidden: shown, it would be said a
-    // second time.
-    setAccessibleName(news);
-    setAccessibleDescription(news);
-    QAccessibleAnnouncementEvent event(this, news);
-    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&event);
-#else
+    // Hidden first, so that showing it again (before Qt 6.8) is news every time.
     hide();
     setAccessibleName(news);
     // A screen reader adds the description to the name unless the name holds it.
     setAccessibleDescription(news);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 passes news on as such: an AT-SPI announcement on Linux, a UI Automation
+    // notification on Windows, where its bridge no longer turns a value change into one.
+    // The object stays hidden: shown, it would be said a second time.
+    QAccessibleAnnouncementEvent event(this, news);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
     show();
     this_os::announce(this, news);
 #endif
