@@ -2,7 +2,8 @@
 #include "tests/support/twips_rect.h"
 #include "ui/about/frmacercade.h"
 #include "ui/forms/windows.h"
-#include "ui/os/application.h"
+#include "behaviour/application.h"
+#include "ui/forms/qt_text.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -52,7 +53,7 @@ void TestFrmAcercaDe::theCaptionIsAcercaDeFollowedByTheApplicationTitle() {
     // "Acerca de " and the application title, with no blank added between them.
     QCOMPARE(window_->windowTitle(), QStringLiteral("Acerca de QUILOV~1"));
     QCOMPARE(window_->windowTitle(),
-             QStringLiteral("Acerca de ") + QString::fromLatin1(quilovanta::kApplicationTitle));
+             QStringLiteral("Acerca de ") + quilovanta::toQt(quilovanta::behaviour::kApplicationTitle));
     QVERIFY(!window_->windowIcon().isNull());
 }
 

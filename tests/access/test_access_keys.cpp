@@ -2,7 +2,8 @@
 #include "tests/support/fake_services.h"
 #include "ui/forms/windows.h"
 #include "ui/help/help_window.h"
-#include "ui/os/application.h"
+#include "behaviour/application.h"
+#include "ui/forms/qt_text.h"
 #include "ui/start/frminici.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ void TestAccessKeys::solucioByItsAccessKeyAsksForTheCodesMessageWithinTheKeyPres
     QCOMPARE(game_->fakes.messages.shown.size(), 1u);
     const auto& message = game_->fakes.messages.shown.at(0);
     QCOMPARE(message.parent.data(), window_.data());
-    QCOMPARE(message.title, QString::fromLatin1(quilovanta::kApplicationTitle));
+    QCOMPARE(message.title, quilovanta::toQt(quilovanta::behaviour::kApplicationTitle));
     QCOMPARE(message.text, QStringLiteral("4071"));
 }
 

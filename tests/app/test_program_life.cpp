@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -190,6 +191,9 @@ void TestProgramLife::endingTheProgramLeavesTheLoopWithoutRunningAnyWindowHandle
         FrmJoc* game = waitForWindow<FrmJoc>();
         QVERIFY(game);
         fakes.source.queueCode("1234");
+        // A game of one row, which the row below loses, brings the panel with "&No".
+        if (way == "No")
+            game->findChild<QAction*>(QStringLiteral("numero(1)"))->trigger();
         game->findChild<QPushButton*>(QStringLiteral("Cmdinici"))->click();
         if (way == "No")
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));

@@ -1,11 +1,13 @@
 #include "tests/game/game_session.h"
-#include "ui/game/spoken.h"
+#include "behaviour/spoken.h"
+#include "ui/forms/qt_text.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 using gametest::GameSession;
-namespace spoken = quilovanta::game::spoken;
+namespace spoken = quilovanta::behaviour::spoken;
+using quilovanta::toQt;
 
 namespace {
 
@@ -66,8 +68,8 @@ void TestFrmJocSpoken::aScoredRowIsSaidInCatalanWords() {
     QFETCH(int, morts);
     QFETCH(int, ferits);
     QFETCH(QString, said);
-    QCOMPARE(spoken::scoredRow(row, static_cast<quilovanta::Number>(morts),
-                               static_cast<quilovanta::Number>(ferits)),
+    QCOMPARE(toQt(spoken::scoredRow(row, static_cast<quilovanta::Number>(morts),
+                                    static_cast<quilovanta::Number>(ferits))),
              said);
 }
 
@@ -90,8 +92,8 @@ void TestFrmJocSpoken::aTallySaysItsNameAndItsValue() {
     QFETCH(int, value);
     QFETCH(QString, won);
     QFETCH(QString, lost);
-    QCOMPARE(spoken::wonTally(static_cast<quilovanta::Number>(value)), won);
-    QCOMPARE(spoken::lostTally(static_cast<quilovanta::Number>(value)), lost);
+    QCOMPARE(toQt(spoken::wonTally(static_cast<quilovanta::Number>(value))), won);
+    QCOMPARE(toQt(spoken::lostTally(static_cast<quilovanta::Number>(value))), lost);
 }
 
 // The verdict as shown, the last row's counts, both tallies, then the question.
@@ -120,8 +122,9 @@ void TestFrmJocSpoken::theEndOfAGameSaysVerdictCountsTalliesAndQuestion() {
     QFETCH(int, lost);
     QFETCH(QString, said);
     using quilovanta::Number;
-    QCOMPARE(spoken::gameOver(verdict, row, static_cast<Number>(morts), static_cast<Number>(ferits),
-                              static_cast<Number>(won), static_cast<Number>(lost)),
+    QCOMPARE(toQt(spoken::gameOver(quilovanta::textOf(verdict), row, static_cast<Number>(morts),
+                                   static_cast<Number>(ferits), static_cast<Number>(won),
+                                   static_cast<Number>(lost))),
              said);
 }
 
@@ -161,7 +164,7 @@ void TestFrmJocSpoken::theNextRowsFirstBoxSaysTheScoredRowFirst() {
 void TestFrmJocSpoken::theReminderComesOnceWithTheFirstBoxOfEachGame() {
     GameSession s;
     const QString reminder = s.label("Lblrecordatori")->text().trimmed();
-    QCOMPARE(spoken::reminder(), reminder);
+    QCOMPARE(toQt(spoken::reminder()), reminder);
     for (int game = 1; game <= 2; ++game) {
         s.chooseRows(1);
         s.startGame("1234");

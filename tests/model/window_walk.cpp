@@ -3,7 +3,7 @@
 #include "ui/about/frmacercade.h"
 #include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
-#include "ui/os/application.h"
+#include "behaviour/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -514,7 +514,7 @@ QString WindowUnderTest::difference() const {
         if (request.onBehalfOf.data() != window_.data())
             return QStringLiteral("help was asked for on behalf of another window");
         if (request.helpFile != QStringLiteral("ajuda.hlp") ||
-            quilovanta::applicationHelpFile() != QStringLiteral("ajuda.hlp"))
+            quilovanta::behaviour::applicationHelpFile() != u"ajuda.hlp")
             return QStringLiteral("help was asked for %1, expected \"ajuda.hlp\"")
                 .arg(brief(request.helpFile));
     }

@@ -1,33 +1,28 @@
 #pragma once
 
+#include "behaviour/frminici.h"
 #include "ui/os/services.h"
+#include "ui/os/window_host.h"
 
 #include <QWidget>
+#include <memory>
 
-class QLabel;
-class QPushButton;
 namespace quilovanta {
-class PictureBox;
+class FormView;
 }
 
-// The start window, the first window of the program: its title, a picture and two
-// lines of text, with "&Entrar", which opens the game window in its place, and
-// "&Sortir", which ends the program. Resizing it leaves the controls where they are.
+// The start window, the first window of the program, drawn with widgets from its
+// design: "&Entrar" opens the game window in its place, and "&Sortir" ends the
+// program. Resizing it leaves the controls where they are.
 class frmInici : public QWidget {
     Q_OBJECT
 public:
     explicit frmInici(quilovanta::Services& services, QWidget* parent = nullptr);
+    ~frmInici() override;
 
 private:
-    void CmdEntrar_Click();
-    void CmdSortir_Click();
-
-    quilovanta::Services& services_;
-    // The controls, by their design names, in their focus order.
-    QLabel* const Label1;
-    QPushButton* const CmdEntrar;
-    QPushButton* const CmdSortir;
-    QLabel* const Label2;
-    QLabel* const Label3;
-    quilovanta::PictureBox* const Picture1;
+    quilovanta::WindowHost host_;
+    quilovanta::behaviour::frmInici behaviour_;
+    // Made after the behaviour and destroyed before it.
+    std::unique_ptr<quilovanta::FormView> view_;
 };

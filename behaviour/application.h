@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "behaviour/text.h"
 
-namespace quilovanta {
+namespace quilovanta::behaviour {
 
 // The application title: the title bar of a message box that names none of its own,
 // and the title the About window shows.
-inline constexpr const char* kApplicationTitle = "QUILOV~1";
+inline constexpr TextView kApplicationTitle = u"QUILOV~1";
 
 // The application's help file name: one setting for the whole program, empty when it
 // starts.
-QString applicationHelpFile();
-void setApplicationHelpFile(const QString& name);
+const Text& applicationHelpFile();
+void setApplicationHelpFile(TextView name);
 
-} // namespace quilovanta
+} // namespace quilovanta::behaviour
