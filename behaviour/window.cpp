@@ -57,7 +57,8 @@ void Window::choose(int menu) {
 }
 
 void Window::textEdited(int control, TextView text) {
-    if (controls_[control].text == text)
+    // Only a box the player can reach takes an edit.
+    if (controls_[control].text == text || !canHoldFocus(control))
         return;
     controls_[control].text = Text(text);
     changed(control);
