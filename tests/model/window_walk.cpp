@@ -331,6 +331,50 @@ Action ActionPicker::any(const WindowModel& m) {
     return a;
 }
 
+void tellModel(WindowModel& model, const Action& a) {
+    switch (a.kind) {
+    case Action::Kind::key:
+        model.typeKey(a.text, a.code);
+        break;
+    case Action::Kind::tab:
+        model.tab(true);
+        break;
+    case Action::Kind::backtab:
+        model.tab(false);
+        break;
+    case Action::Kind::enter:
+        model.pressReturn(a.code);
+        break;
+    case Action::Kind::end:
+        model.pressEnd();
+        break;
+    case Action::Kind::backspace:
+        model.pressBackspace();
+        break;
+    case Action::Kind::del:
+        model.pressDelete();
+        break;
+    case Action::Kind::selectAll:
+        model.selectAll();
+        break;
+    case Action::Kind::compose:
+        model.compose(a.text);
+        break;
+    case Action::Kind::paste:
+        model.paste(pasteText(a));
+        break;
+    case Action::Kind::click:
+        model.click(a.target, a.code);
+        break;
+    case Action::Kind::clickInto:
+        model.clickInto(a.target);
+        break;
+    case Action::Kind::choose:
+        model.choose(a.target);
+        break;
+    }
+}
+
 WindowUnderTest::WindowUnderTest() {
     window_ = quilovanta::showOwnWindow<FrmJoc>(fakes_.services);
     window_->activateWindow();
@@ -373,22 +417,18 @@ WindowUnderTest::~WindowUnderTest() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool WindowUnderTest::finished() const {
-    return model_.calls.programEnded || model_.calls.windowClosed;
-}
-
 QWidget* WindowUnderTest::focusTarget() const {
     return QApplication::focusWidget();
 }
 
-bool WindowUnderTest::applicable(const Action& a) const {
+bool applicable(const Action& a, const WindowModel& model) {
     switch (a.kind) {
     case Action::Kind::click:
-        return control::isButton(a.target) && model_.canHoldFocus(a.target);
+        return control::isButton(a.target) && model.canHoldFocus(a.target);
     case Action::Kind::clickInto:
-        return !control::isButton(a.target) && model_.canHoldFocus(a.target);
+        return !control::isButton(a.target) && model.canHoldFocus(a.target);
     case Action::Kind::choose:
-        return model_.itemEnabled(a.target);
+        return model.itemEnabled(a.target);
     default:
         return true;
     }
@@ -405,42 +445,34 @@ void WindowUnderTest::perform(const Action& a) {
     case Action::Kind::key:
         if (focused != nullptr)
             QTest::sendKeyEvent(QTest::Click, focused, keyFor(a.text), a.text, Qt::NoModifier);
-        model_.typeKey(a.text, a.code);
         break;
     case Action::Kind::tab:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_Tab);
-        model_.tab(true);
         break;
     case Action::Kind::backtab:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_Tab, Qt::ShiftModifier);
-        model_.tab(false);
         break;
     case Action::Kind::enter:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_Return);
-        model_.pressReturn(a.code);
         break;
     case Action::Kind::end:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_End);
-        model_.pressEnd();
         break;
     case Action::Kind::backspace:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_Backspace);
-        model_.pressBackspace();
         break;
     case Action::Kind::del:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_Delete);
-        model_.pressDelete();
         break;
     case Action::Kind::selectAll:
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
-        model_.selectAll();
         break;
     case Action::Kind::compose:
         // Only a widget that takes input methods is sent their text, as on a desktop.
@@ -449,26 +481,22 @@ void WindowUnderTest::perform(const Action& a) {
             commit.setCommitString(a.text);
             QApplication::sendEvent(focused, &commit);
         }
-        model_.compose(a.text);
         break;
     case Action::Kind::paste: {
         const QString text = pasteText(a);
         QGuiApplication::clipboard()->setText(text);
         if (focused != nullptr)
             QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
-        model_.paste(text);
         break;
     }
     case Action::Kind::click:
         checkReachable(a.target);
         QTest::mouseClick(chain_[a.target], Qt::LeftButton);
-        model_.click(a.target, a.code);
         break;
     case Action::Kind::clickInto:
         checkReachable(a.target);
         QTest::mouseClick(chain_[a.target], Qt::LeftButton);
         QTest::keyClick(chain_[a.target], Qt::Key_End);
-        model_.clickInto(a.target);
         break;
     case Action::Kind::choose: {
         // Only what the player could choose: an enabled item in enabled menus.
@@ -479,10 +507,10 @@ void WindowUnderTest::perform(const Action& a) {
                 reachable = reachable && menu->menuAction()->isEnabled();
         if (reachable)
             chosen->trigger();
-        model_.choose(a.target);
         break;
     }
     }
+    tellModel(model_, a);
     if (model_.calls.windowClosed)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -649,13 +677,13 @@ QString WindowUnderTest::windowDifference() const {
     return {};
 }
 
-std::optional<Failure> replay(const std::vector<Action>& actions,
+std::optional<Failure> replay(const Opener& open, const std::vector<Action>& actions,
                               std::vector<std::size_t>* performed) {
-    auto window = std::make_unique<WindowUnderTest>();
+    auto window = open();
     for (std::size_t n = 0; n < actions.size(); ++n) {
         if (!window->opened())
             return Failure{n, QStringLiteral("the game window did not become active")};
-        if (!window->applicable(actions[n]))
+        if (!applicable(actions[n], window->model()))
             continue;
         if (performed != nullptr)
             performed->push_back(n);
@@ -665,19 +693,20 @@ std::optional<Failure> replay(const std::vector<Action>& actions,
             return Failure{n, difference};
         if (window->finished()) {
             window.reset();
-            window = std::make_unique<WindowUnderTest>();
+            window = open();
         }
     }
     return std::nullopt;
 }
 
-std::vector<Action> shrink(std::vector<Action> actions, int maxReplays, qint64 maxMilliseconds) {
+std::vector<Action> shrink(const Opener& open, std::vector<Action> actions, int maxReplays,
+                           qint64 maxMilliseconds) {
     int replays = 0;
     QElapsedTimer timer;
     timer.start();
-    const auto fails = [&replays](const std::vector<Action>& candidate) {
+    const auto fails = [&replays, &open](const std::vector<Action>& candidate) {
         ++replays;
-        return replay(candidate).has_value();
+        return replay(open, candidate).has_value();
     };
     const auto budgetLeft = [&] {
         return replays < maxReplays && timer.elapsed() < maxMilliseconds;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -68,25 +69,42 @@ private:
     std::mt19937_64 rng_;
 };
 
+// Whether the player can take this action now: the control is there to click, the item
+// can be chosen.
+bool applicable(const Action& action, const WindowModel& model);
+
+// Takes the model from one state to the next by the action.
+void tellModel(WindowModel& model, const Action& action);
+
+// A game window the walk drives, with its model beside it.
+class UnderTest {
+public:
+    virtual ~UnderTest() = default;
+    virtual bool opened() const = 0;
+    virtual void perform(const Action& action) = 0;
+    // Empty when the window shows what the model says; otherwise the first difference.
+    virtual QString difference() const = 0;
+    // The program has ended or the window has closed: the walk goes on in a new window.
+    bool finished() const { return model().calls.programEnded || model().calls.windowClosed; }
+    virtual const WindowModel& model() const = 0;
+};
+
+// Opens a new game window to walk.
+using Opener = std::function<std::unique_ptr<UnderTest>()>;
+
 // A game window opened with fake services, its model beside it, and the widgets the
 // walk reads and drives, found once.
-class WindowUnderTest {
+class WindowUnderTest final : public UnderTest {
 public:
     WindowUnderTest();
-    ~WindowUnderTest();
+    ~WindowUnderTest() override;
     WindowUnderTest(const WindowUnderTest&) = delete;
     WindowUnderTest& operator=(const WindowUnderTest&) = delete;
 
-    bool opened() const { return opened_; }
-    // Whether the player can take this action now: the control is there to click, the
-    // item can be chosen.
-    bool applicable(const Action& action) const;
-    void perform(const Action& action);
-    // Empty when the window shows what the model says; otherwise the first difference.
-    QString difference() const;
-    // The program has ended or the window has closed: the walk goes on in a new window.
-    bool finished() const;
-    const WindowModel& model() const { return model_; }
+    bool opened() const override { return opened_; }
+    void perform(const Action& action) override;
+    QString difference() const override;
+    const WindowModel& model() const override { return model_; }
 
 private:
     QString windowDifference() const;
@@ -121,11 +139,18 @@ struct Failure {
 // Replays `actions` from a newly opened window, opening a new one whenever the program
 // ends or the window closes, and skipping actions that cannot be taken at that point.
 // `performed` lists the actions actually taken.
-std::optional<Failure> replay(const std::vector<Action>& actions,
+std::optional<Failure> replay(const Opener& open, const std::vector<Action>& actions,
                               std::vector<std::size_t>* performed = nullptr);
 
 // The shortest sub-list of `actions` it can find that still fails, by delta debugging,
 // within `maxReplays` replays and `maxMilliseconds`.
-std::vector<Action> shrink(std::vector<Action> actions, int maxReplays, qint64 maxMilliseconds);
+std::vector<Action> shrink(const Opener& open, std::vector<Action> actions, int maxReplays,
+                           qint64 maxMilliseconds);
+
+// Walks `QUILOVANTA_MODEL_ACTIONS` actions (or `defaultActions`) picked at random from a
+// seed (`QUILOVANTA_MODEL_SEED`, or a new one), checking after every action that the
+// window shows what its model says; a failure is shrunk and reported with its seed.
+// Reports the walk's speed.
+void walkAgainstTheModel(const Opener& open, qint64 defaultActions);
 
 } // namespace modeltest

@@ -264,11 +264,14 @@ void FormView::connectInput() {
         QWidget* const widget = widgets_[c];
         if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this, [this, c] { behaviour_.click(c); });
-        // Only the player's edits: a text the behaviour sets has raised its Change event
-        // there already.
+        // Every change of a box's text but the behaviour's own, which has raised its
+        // Change event there already: what the player types, pastes or deletes, and what
+        // assistive technology writes into the box for the player.
         if (auto* box = qobject_cast<QLineEdit*>(widget))
-            connect(box, &QLineEdit::textEdited, this,
-                    [this, c](const QString& text) { behaviour_.textEdited(c, textOf(text)); });
+            connect(box, &QLineEdit::textChanged, this, [this, c](const QString& text) {
+                if (!applyingText_)
+                    behaviour_.textEdited(c, textOf(text));
+            });
     }
     for (std::size_t m = 0; m < menus_.size(); ++m) {
         if (behaviour_.design().menus[m].submenu)
@@ -291,8 +294,11 @@ void FormView::controlChanged(int control, Property property) {
     const behaviour::ControlState& state = behaviour_.control(control);
     switch (property) {
     case Property::text:
-        if (auto* box = qobject_cast<QLineEdit*>(widget))
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            applyingText_ = true;
             box->setText(toQt(state.text));
+            applyingText_ = false;
+        }
         else if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(toQt(state.text));
         else if (auto* button = qobject_cast<QPushButton*>(widget))

@@ -76,6 +76,7 @@ private:
     FixedTextColours& textColours_;
     Announcer* announcer_ = nullptr;
     PasswordStarStyle* passwordStyle_ = nullptr;
+    bool applyingText_ = false; // a box takes a text the behaviour set
     std::vector<QWidget*> widgets_;
     std::vector<QAction*> menus_; // an item's action, or a menu's own menuAction()
 };
