@@ -262,15 +262,7 @@ QString BehaviourUnderTest::controlsDifference() const {
             return differs(QStringLiteral("enabled of a settings menu"), flag(!m.settingsEnabled()),
                            flag(m.settingsEnabled()));
     for (int item = 0; item < item::count; ++item) {
-        bool checked = false;
-        if (item >= item::numero(1) && item <= item::numero(10))
-            checked = item == m.fields.jugades;
-        else if (item == item::genera(1) || item == item::genera(2))
-            checked = item - item::genera(0) == m.fields.modeGenera;
-        else if (item == item::dificil)
-            checked = m.fields.dificil == 1;
-        else if (item == item::facil)
-            checked = m.fields.dificil == 0;
+        const bool checked = m.itemChecked(item);
         if (w.menu(menuFor(item)).checked != checked)
             return differs(QStringLiteral("the check mark of ") +
                                QString::fromStdString(w.design().menus[menuFor(item)].name),

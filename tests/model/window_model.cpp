@@ -59,6 +59,18 @@ bool WindowModel::itemEnabled(int menuItem) const {
     return (menuItem >= item::numero(1) && menuItem <= item::facil) ? settingsEnabled() : true;
 }
 
+bool WindowModel::itemChecked(int menuItem) const {
+    if (menuItem >= item::numero(1) && menuItem <= item::numero(10))
+        return menuItem == fields.jugades;
+    if (menuItem == item::genera(1) || menuItem == item::genera(2))
+        return menuItem - item::genera(0) == fields.modeGenera;
+    if (menuItem == item::dificil)
+        return fields.dificil == 1;
+    if (menuItem == item::facil)
+        return fields.dificil == 0;
+    return false;
+}
+
 FreeBox* WindowModel::freeBox(int c) {
     if (c == control::txtguanyades)
         return &tally[0];

@@ -92,6 +92,8 @@ public:
     // The control that Tab (forward) or Shift+Tab reaches from `from`.
     int nextInFocusOrder(int from, bool forward) const;
     bool itemEnabled(int menuItem) const;
+    // Whether the item bears the check mark: the settings' items that the fields name.
+    bool itemChecked(int menuItem) const;
     bool settingsEnabled() const { return phase == Phase::waiting; }
 
     // The player's actions. Each takes the window from one state to the next.

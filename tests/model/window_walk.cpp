@@ -662,15 +662,7 @@ QString WindowUnderTest::windowDifference() const {
         QAction* const action = items_[i];
         if (!action->isEnabled())
             return differs("enabled", itemName(i), flag(false), flag(true));
-        bool checked = false;
-        if (i >= item::numero(1) && i <= item::numero(10))
-            checked = i == m.fields.jugades;
-        else if (i == item::genera(1) || i == item::genera(2))
-            checked = i - item::genera(0) == m.fields.modeGenera;
-        else if (i == item::dificil)
-            checked = m.fields.dificil == 1;
-        else if (i == item::facil)
-            checked = m.fields.dificil == 0;
+        const bool checked = m.itemChecked(i);
         if (action->isChecked() != checked)
             return differs("check mark", itemName(i), flag(!checked), flag(checked));
     }
