@@ -176,7 +176,8 @@ int quilovanta_window(const QuilovantaProgram* program) {
 }
 
 void quilovanta_click(QuilovantaProgram* program, int control) {
-    if (Window* window = program->window(); window && control >= 0 && control < window->controlCount())
+    if (Window* window = program->window();
+        window && control >= 0 && control < window->controlCount())
         window->click(control);
     program->settle();
 }
@@ -188,13 +189,15 @@ void quilovanta_choose(QuilovantaProgram* program, int menu) {
 }
 
 void quilovanta_edit(QuilovantaProgram* program, int control, const uint16_t* text, size_t length) {
-    if (Window* window = program->window(); window && control >= 0 && control < window->controlCount())
+    if (Window* window = program->window();
+        window && control >= 0 && control < window->controlCount())
         window->textEdited(control, TextView(reinterpret_cast<const char16_t*>(text), length));
     program->settle();
 }
 
 void quilovanta_focus(QuilovantaProgram* program, int control) {
-    if (Window* window = program->window(); window && control >= 0 && control < window->controlCount())
+    if (Window* window = program->window();
+        window && control >= 0 && control < window->controlCount())
         window->focusArrived(control);
 }
 

@@ -30,9 +30,9 @@ enum {
     QUILOVANTA_EVENT_WINDOW_CLOSED = 2,
     QUILOVANTA_EVENT_PROGRAM_ENDED = 3,
     QUILOVANTA_EVENT_CAPTION = 4,
-    QUILOVANTA_EVENT_CONTROL = 5, /* `control`'s `property` changed */
-    QUILOVANTA_EVENT_MENU = 6,    /* `menu`'s enabled state or check mark changed */
-    QUILOVANTA_EVENT_FOCUS = 7,   /* `control` took the focus */
+    QUILOVANTA_EVENT_CONTROL = 5,  /* `control`'s `property` changed */
+    QUILOVANTA_EVENT_MENU = 6,     /* `menu`'s enabled state or check mark changed */
+    QUILOVANTA_EVENT_FOCUS = 7,    /* `control` took the focus */
     QUILOVANTA_EVENT_ANNOUNCE = 8, /* the text is news for a screen reader, said at once */
     QUILOVANTA_EVENT_SILENCE = 9,
     QUILOVANTA_EVENT_MESSAGE = 10, /* a modal message box: the text, titled `title` */

@@ -60,7 +60,7 @@ struct ControlDesign {
     int tabIndex = -1;
     Colour fore = Colour::standard;
     Colour back = Colour::standard;
-    bool password = false;      // the text box masks its text with "*"
+    bool password = false; // the text box masks its text with "*"
     // A text box whose accessible name says its value: a screen reader reads the name,
     // never the text (the tallies, whose text is empty at 0).
     bool nameSaysValue = false;

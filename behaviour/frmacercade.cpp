@@ -23,8 +23,8 @@ ControlDesign control(const char* name, ControlKind kind, Twips place, Text text
 
 // The labels' text is black.
 ControlDesign blackLabel(const char* name, Twips place, Text text, Text description) {
-    ControlDesign c = control(name, ControlKind::label, place, std::move(text), -1, {},
-                              std::move(description));
+    ControlDesign c =
+        control(name, ControlKind::label, place, std::move(text), -1, {}, std::move(description));
     c.fore = Colour::black;
     return c;
 }
@@ -42,8 +42,8 @@ WindowDesign makeDesign() {
                                  u"Imatge de baldufes",
                                  u"Baldufes vermelles que giren sobre un fons blau quadriculat"));
     w.controls.back().picture = Picture::about;
-    w.controls.push_back(control("cmdOK", ControlKind::button, {4320, 1920, 1245, 345},
-                                 u"Aceptar", 0, u"Aceptar", u"Tanca aquesta finestra"));
+    w.controls.push_back(control("cmdOK", ControlKind::button, {4320, 1920, 1245, 345}, u"Aceptar",
+                                 0, u"Aceptar", u"Tanca aquesta finestra"));
     w.controls.back().defaultButton = true;
     w.controls.back().cancelButton = true;
     // A solid grey line one pixel wide, from (120, 1680) to (5070, 1680).
@@ -51,11 +51,11 @@ WindowDesign makeDesign() {
                                  u"Línia separadora",
                                  u"Separa la descripció del joc de l'advertiment"));
     w.controls.back().fore = Colour::grey;
-    w.controls.push_back(blackLabel(
-        "lblDescription", {1680, 840, 3885, 810},
-        u"Intenta adivinar amb el nombre d'intents que tu volguis el numero,generat "
-        u"aleatoriament, que amagen les 4 caselles de dalt.",
-        u"De què va el joc"));
+    w.controls.push_back(
+        blackLabel("lblDescription", {1680, 840, 3885, 810},
+                   u"Intenta adivinar amb el nombre d'intents que tu volguis el numero,generat "
+                   u"aleatoriament, que amagen les 4 caselles de dalt.",
+                   u"De què va el joc"));
     w.controls.push_back(blackLabel("lblTitle", {1560, 240, 3885, 480},
                                     u"Quilovanta 1.0", // replaced when the window loads
                                     u"Títol del programa"));

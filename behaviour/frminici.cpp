@@ -39,8 +39,7 @@ WindowDesign makeDesign() {
     w.controls.push_back(control("Label3", ControlKind::label, {360, 3960, 2055, 255},
                                  u"de quatre xifres. Sort!", -1,
                                  u"Presentació del joc, segona línia"));
-    w.controls.push_back(control("Picture1", ControlKind::pictureBox, {240, 240, 2655, 2775}, {},
-                                 5,
+    w.controls.push_back(control("Picture1", ControlKind::pictureBox, {240, 240, 2655, 2775}, {}, 5,
                                  u"Una baldufa vermella que gira sota les quatre caselles de la "
                                  u"combinació amagada",
                                  u"Imatge del Quilovanta"));

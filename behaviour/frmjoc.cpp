@@ -259,8 +259,8 @@ void FrmJoc::cmdno_Click() {
 }
 
 void FrmJoc::CmdSolucio_Click() {
-    const Text code = control(Txtnum(3)).text + control(Txtnum(2)).text +
-                      control(Txtnum(1)).text + control(Txtnum(0)).text;
+    const Text code = control(Txtnum(3)).text + control(Txtnum(2)).text + control(Txtnum(1)).text +
+                      control(Txtnum(0)).text;
     host_.showMessage(Text(kApplicationTitle), code);
 }
 

@@ -132,8 +132,8 @@ std::vector<ControlDesign> controls() {
     for (int row = 1; row <= kRows; ++row) {
         for (int i = 0; i < kBoxes; ++i) {
             c.push_back(textBox(indexed("Txtjugada" + std::to_string(row), i),
-                                {boxLeft(i), rowTop(row), 375, 375}, kSmallFont,
-                                Alignment::centre, 9 + kBoxes * (row - 1) + i,
+                                {boxLeft(i), rowTop(row), 375, 375}, kSmallFont, Alignment::centre,
+                                9 + kBoxes * (row - 1) + i,
                                 spoken::guessBoxName(row, positionFromLeft(i)),
                                 spoken::guessBoxDescription(row, positionFromLeft(i))));
             c.back().visible = false;

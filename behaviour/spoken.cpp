@@ -32,8 +32,7 @@ Text ferits(Number count) {
 }
 
 Text scoredRow(int row, Number morts, Number ferits) {
-    return u"Jugada " + number(row) + u": " + spoken::morts(morts) + u", " +
-           spoken::ferits(ferits);
+    return u"Jugada " + number(row) + u": " + spoken::morts(morts) + u", " + spoken::ferits(ferits);
 }
 
 Text reminder() {

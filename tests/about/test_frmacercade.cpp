@@ -1,9 +1,9 @@
+#include "behaviour/application.h"
 #include "tests/support/asset_files.h"
 #include "tests/support/twips_rect.h"
 #include "ui/about/frmacercade.h"
-#include "ui/forms/windows.h"
-#include "behaviour/application.h"
 #include "ui/forms/qt_text.h"
+#include "ui/forms/windows.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -53,7 +53,8 @@ void TestFrmAcercaDe::theCaptionIsAcercaDeFollowedByTheApplicationTitle() {
     // "Acerca de " and the application title, with no blank added between them.
     QCOMPARE(window_->windowTitle(), QStringLiteral("Acerca de QUILOV~1"));
     QCOMPARE(window_->windowTitle(),
-             QStringLiteral("Acerca de ") + quilovanta::toQt(quilovanta::behaviour::kApplicationTitle));
+             QStringLiteral("Acerca de ") +
+                 quilovanta::toQt(quilovanta::behaviour::kApplicationTitle));
     QVERIFY(!window_->windowIcon().isNull());
 }
 

@@ -1,9 +1,9 @@
+#include "behaviour/application.h"
 #include "tests/game/game_session.h"
 #include "tests/support/fake_services.h"
+#include "ui/forms/qt_text.h"
 #include "ui/forms/windows.h"
 #include "ui/help/help_window.h"
-#include "behaviour/application.h"
-#include "ui/forms/qt_text.h"
 #include "ui/start/frminici.h"
 
 #include <QApplication>

@@ -102,8 +102,7 @@ void Recording::controlChanged(int control, Property property) {
         log.push_back("enabled " + name(control) + (state.enabled ? " true" : " false"));
         break;
     case Property::back:
-        log.push_back("back " + name(control) + " " +
-                      std::to_string(static_cast<int>(state.back)));
+        log.push_back("back " + name(control) + " " + std::to_string(static_cast<int>(state.back)));
         break;
     case Property::accessibleName:
         log.push_back("name " + name(control) + " \"" + utf8(state.accessibleName) + "\"");

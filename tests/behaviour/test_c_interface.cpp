@@ -69,7 +69,8 @@ std::u16string firstCode(uint64_t seed) {
 int main() {
     const uint64_t seed = 20261214;
     QuilovantaProgram* p = quilovanta_start(seed);
-    check(quilovanta_window(p) == QUILOVANTA_START_WINDOW, "the program starts on its start window");
+    check(quilovanta_window(p) == QUILOVANTA_START_WINDOW,
+          "the program starts on its start window");
     check(quilovanta_focused(p) == quilovanta::behaviour::frminici::CmdEntrar,
           "the start window opens with the focus on Entrar");
     take(p, nullptr);
@@ -135,7 +136,8 @@ int main() {
           "the check mark moves to the chosen number of rows");
     quilovanta_click(p, fj::Cmdinici);
     typeInto(p, miss);
-    check(textOf(p, fj::Lblqualificacio) == u"Otra vez sera...", "the last row without four morts loses");
+    check(textOf(p, fj::Lblqualificacio) == u"Otra vez sera...",
+          "the last row without four morts loses");
     check(textOf(p, fj::txtperdudes) == u" 1", "a loss shows in its tally");
 
     // An edit of a box the player cannot reach, and numbers out of range, change nothing.

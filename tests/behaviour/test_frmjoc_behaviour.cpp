@@ -39,7 +39,8 @@ struct Session {
 };
 
 // The controls that lost the focus's ability (disabled or hidden) while holding it.
-QStringList controlsLeftUnderTheFocus(const std::vector<std::string>& log, const std::string& first) {
+QStringList controlsLeftUnderTheFocus(const std::vector<std::string>& log,
+                                      const std::string& first) {
     QStringList faults;
     std::string focus = first;
     for (const std::string& line : log) {
@@ -87,7 +88,8 @@ void TestFrmJocBehaviour::theWindowLoadsWithTheDesignsValuesAndTheFocusOnTheStar
     QVERIFY(s.window.menu(numero(5)).checked);
     QVERIFY(s.window.menu(MNUGENERA(2)).checked);
     QVERIFY(s.window.menu(MNUDIFICIL).checked);
-    QCOMPARE(utf8(s.window.control(txtguanyades).accessibleName), std::string("Partides guanyades: 0"));
+    QCOMPARE(utf8(s.window.control(txtguanyades).accessibleName),
+             std::string("Partides guanyades: 0"));
 }
 
 void TestFrmJocBehaviour::startingAGameRevealsTheRowsItAllows_data() {
@@ -149,11 +151,26 @@ void TestFrmJocBehaviour::aScoredRowShowsItsCountsAndInEasyModeItsExactBoxes_dat
     QTest::addColumn<QString>("morts");
     QTest::addColumn<QString>("ferits");
     QTest::addColumn<QString>("green"); // the boxes, leftmost first: 1 green
-    QTest::newRow("hard, two exact") << false << "1243" << " 2" << " 2" << "0000";
-    QTest::newRow("easy, two exact") << true << "1243" << " 2" << " 2" << "1100";
-    QTest::newRow("easy, none") << true << "5678" << " 0" << " 0" << "0000";
-    QTest::newRow("easy, a repeated code digit") << true << "1111" << " 1" << " 3" << "1000";
-    QTest::newRow("easy, letters") << true << "a2bc" << " 1" << " 0" << "0100";
+    QTest::newRow("hard, two exact") << false << "1243"
+                                     << " 2"
+                                     << " 2"
+                                     << "0000";
+    QTest::newRow("easy, two exact") << true << "1243"
+                                     << " 2"
+                                     << " 2"
+                                     << "1100";
+    QTest::newRow("easy, none") << true << "5678"
+                                << " 0"
+                                << " 0"
+                                << "0000";
+    QTest::newRow("easy, a repeated code digit") << true << "1111"
+                                                 << " 1"
+                                                 << " 3"
+                                                 << "1000";
+    QTest::newRow("easy, letters") << true << "a2bc"
+                                   << " 1"
+                                   << " 0"
+                                   << "0100";
 }
 
 void TestFrmJocBehaviour::aScoredRowShowsItsCountsAndInEasyModeItsExactBoxes() {
@@ -179,10 +196,12 @@ void TestFrmJocBehaviour::theEndOfAGameIsAnnouncedOnceAfterThePanelIsShown_data(
     QTest::addColumn<QString>("rowsPlayed");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("said");
-    QTest::newRow("won") << "56781234" << "El mejor"
+    QTest::newRow("won") << "56781234"
+                         << "El mejor"
                          << "El mejor. Jugada 2: 4 morts, cap ferit. Guanyades: 1. Perdudes: 0. "
                             "Mes partides? Si, Retorn. No, Alt+N.";
-    QTest::newRow("lost") << QString("5678").repeated(4) + "1243" << "Otra vez sera..."
+    QTest::newRow("lost") << QString("5678").repeated(4) + "1243"
+                          << "Otra vez sera..."
                           << "Otra vez sera... Jugada 5: 2 morts, 2 ferits. Guanyades: 0. "
                              "Perdudes: 1. Mes partides? Si, Retorn. No, Alt+N.";
 }
@@ -292,15 +311,15 @@ void TestFrmJocBehaviour::aMenuItemMovesItsCheckMarkAndItsField() {
 }
 
 void TestFrmJocBehaviour::theServicesAreAskedForAsTheHandlersSay_data() {
-    QTest::addColumn<QString>("before");     // rows typed after a game started with 1234; "-" none
-    QTest::addColumn<int>("menuOrButton");   // a menu item, or -1 - control for a button
-    QTest::addColumn<QStringList>("asked");  // the services' lines of the log, in order
-    QTest::newRow("Solució before the first game") << "-" << -1 - CmdSolucio
-                                                   << QStringList{"message QUILOV~1: "};
-    QTest::newRow("Solució during a game") << "" << -1 - CmdSolucio
-                                           << QStringList{"message QUILOV~1: 1234"};
-    QTest::newRow("Solució after the game") << "1234" << -1 - CmdSolucio
-                                            << QStringList{"message QUILOV~1: 1234"};
+    QTest::addColumn<QString>("before");    // rows typed after a game started with 1234; "-" none
+    QTest::addColumn<int>("menuOrButton");  // a menu item, or -1 - control for a button
+    QTest::addColumn<QStringList>("asked"); // the services' lines of the log, in order
+    QTest::newRow("Solució before the first game")
+        << "-" << -1 - CmdSolucio << QStringList{"message QUILOV~1: "};
+    QTest::newRow("Solució during a game")
+        << "" << -1 - CmdSolucio << QStringList{"message QUILOV~1: 1234"};
+    QTest::newRow("Solució after the game")
+        << "1234" << -1 - CmdSolucio << QStringList{"message QUILOV~1: 1234"};
     QTest::newRow("No") << "1234" << -1 - Cmdno << QStringList{"end program"};
     QTest::newRow("End during a game") << "12" << MNUEND << QStringList{"end program"};
     QTest::newRow("Instruccions") << "" << MNUINSTRUCCIONS << QStringList{"help ajuda.hlp"};

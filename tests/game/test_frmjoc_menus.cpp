@@ -1,8 +1,8 @@
+#include "behaviour/application.h"
 #include "tests/game/game_session.h"
 #include "ui/about/frmacercade.h"
-#include "ui/forms/windows.h"
-#include "behaviour/application.h"
 #include "ui/forms/qt_text.h"
+#include "ui/forms/windows.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -143,7 +143,8 @@ void TestFrmJocMenus::instruccionsAsksTheHelpViewerEachTimeAndLeavesTheGameAlone
         QCOMPARE(request.onBehalfOf.data(), s.window.get());
         QCOMPARE(request.helpFile, QStringLiteral("ajuda.hlp"));
     }
-    QCOMPARE(quilovanta::toQt(quilovanta::behaviour::applicationHelpFile()), QStringLiteral("ajuda.hlp"));
+    QCOMPARE(quilovanta::toQt(quilovanta::behaviour::applicationHelpFile()),
+             QStringLiteral("ajuda.hlp"));
     QCOMPARE(s.window->state(), stateBefore);
     QVERIFY(s.box(1, 2)->isEnabled());
     QTRY_COMPARE(QApplication::focusWidget(), s.box(1, 2));

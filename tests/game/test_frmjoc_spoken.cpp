@@ -1,5 +1,5 @@
-#include "tests/game/game_session.h"
 #include "behaviour/spoken.h"
+#include "tests/game/game_session.h"
 #include "ui/forms/qt_text.h"
 
 #include <QAccessible>

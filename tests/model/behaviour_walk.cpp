@@ -129,7 +129,8 @@ void BehaviourUnderTest::perform(const Action& a) {
             if (selected_ == focus)
                 t.clear();
             else if (!t.isEmpty())
-                t.chop(t.size() > 1 && t.back().isLowSurrogate() && t[t.size() - 2].isHighSurrogate()
+                t.chop(t.size() > 1 && t.back().isLowSurrogate() &&
+                               t[t.size() - 2].isHighSurrogate()
                            ? 2
                            : 1);
             selected_ = -1;
@@ -186,17 +187,19 @@ QString BehaviourUnderTest::servicesDifference() const {
                        flag(m.calls.programEnded));
     if (static_cast<int>(r.helpRequests.size()) != m.calls.helpRequests)
         return differs(QStringLiteral("the number of help requests"),
-                       QString::number(r.helpRequests.size()), QString::number(m.calls.helpRequests));
-    if (m.calls.helpRequests > 0 &&
-        (r.helpRequests.back() != u"ajuda.hlp" ||
-         quilovanta::behaviour::applicationHelpFile() != u"ajuda.hlp"))
+                       QString::number(r.helpRequests.size()),
+                       QString::number(m.calls.helpRequests));
+    if (m.calls.helpRequests > 0 && (r.helpRequests.back() != u"ajuda.hlp" ||
+                                     quilovanta::behaviour::applicationHelpFile() != u"ajuda.hlp"))
         return differs(QStringLiteral("the help file"), qt(r.helpRequests.back()),
                        QStringLiteral("ajuda.hlp"));
     if (r.messages != m.calls.messages)
         return differs(QStringLiteral("the number of messages"), QString::number(r.messages),
                        QString::number(m.calls.messages));
-    if (m.calls.messages > 0 && (qt(r.lastMessage) != m.calls.lastMessage || r.lastTitle != u"QUILOV~1"))
-        return differs(QStringLiteral("the message"), qt(r.lastTitle) + QStringLiteral(": ") + qt(r.lastMessage),
+    if (m.calls.messages > 0 &&
+        (qt(r.lastMessage) != m.calls.lastMessage || r.lastTitle != u"QUILOV~1"))
+        return differs(QStringLiteral("the message"),
+                       qt(r.lastTitle) + QStringLiteral(": ") + qt(r.lastMessage),
                        QStringLiteral("QUILOV~1: ") + m.calls.lastMessage);
     if (m.calls.windowClosed != (r.aboutWindowShown && r.windowClosed))
         return differs(QStringLiteral("the About window shown in the game window's place"),
@@ -213,9 +216,11 @@ QString BehaviourUnderTest::controlsDifference() const {
     for (int c = 0; c < control::count; ++c) {
         const int b = controlFor(c);
         if (w.control(b).visible != m.visible(c))
-            return differs(QStringLiteral("shown of ") + name(b), flag(!m.visible(c)), flag(m.visible(c)));
+            return differs(QStringLiteral("shown of ") + name(b), flag(!m.visible(c)),
+                           flag(m.visible(c)));
         if (w.control(b).enabled != m.enabled(c))
-            return differs(QStringLiteral("enabled of ") + name(b), flag(!m.enabled(c)), flag(m.enabled(c)));
+            return differs(QStringLiteral("enabled of ") + name(b), flag(!m.enabled(c)),
+                           flag(m.enabled(c)));
     }
     if (w.focus() != controlFor(m.focus))
         return differs(QStringLiteral("the focus"), name(w.focus()), name(controlFor(m.focus)));
@@ -223,7 +228,8 @@ QString BehaviourUnderTest::controlsDifference() const {
         for (int i = 0; i < 4; ++i) {
             const int b = fj::Txtjugada(row, i);
             if (text(b) != m.guess[row - 1][i])
-                return differs(QStringLiteral("the text of ") + name(b), text(b), m.guess[row - 1][i]);
+                return differs(QStringLiteral("the text of ") + name(b), text(b),
+                               m.guess[row - 1][i]);
             const BoxColour colour = m.colour[row - 1][i];
             const Colour expected = colour == BoxColour::green   ? Colour::green
                                     : colour == BoxColour::white ? Colour::white
@@ -234,12 +240,14 @@ QString BehaviourUnderTest::controlsDifference() const {
     }
     for (int k = 0; k < 10; ++k) {
         if (text(fj::Lblmorts(k)) != m.mortsText[k] || text(fj::Lblferits(k)) != m.feritsText[k])
-            return QStringLiteral("the counts of row %1 are \"%2\" and \"%3\", expected \"%4\" and \"%5\"")
+            return QStringLiteral(
+                       "the counts of row %1 are \"%2\" and \"%3\", expected \"%4\" and \"%5\"")
                 .arg(k + 1)
-                .arg(text(fj::Lblmorts(k)), text(fj::Lblferits(k)), m.mortsText[k], m.feritsText[k]);
+                .arg(text(fj::Lblmorts(k)), text(fj::Lblferits(k)), m.mortsText[k],
+                     m.feritsText[k]);
         if (w.control(fj::Label(k)).visible != (k < m.rowNumbersShown))
-            return differs(QStringLiteral("shown of ") + name(fj::Label(k)), flag(k >= m.rowNumbersShown),
-                           flag(k < m.rowNumbersShown));
+            return differs(QStringLiteral("shown of ") + name(fj::Label(k)),
+                           flag(k >= m.rowNumbersShown), flag(k < m.rowNumbersShown));
     }
     for (int i = 0; i < 2; ++i) {
         const int b = i == 0 ? fj::txtguanyades : fj::txtperdudes;
@@ -248,10 +256,11 @@ QString BehaviourUnderTest::controlsDifference() const {
     }
     for (int i = 0; i < 4; ++i)
         if (text(fj::Txtnum(i)) != m.codeBox[i].text)
-            return differs(QStringLiteral("the text of ") + name(fj::Txtnum(i)), text(fj::Txtnum(i)),
-                           m.codeBox[i].text);
+            return differs(QStringLiteral("the text of ") + name(fj::Txtnum(i)),
+                           text(fj::Txtnum(i)), m.codeBox[i].text);
     const bool over = m.phase == Phase::over;
-    if (w.control(fj::Frmqualificacio).visible != over || w.control(fj::Frmpartides).visible != over)
+    if (w.control(fj::Frmqualificacio).visible != over ||
+        w.control(fj::Frmpartides).visible != over)
         return differs(QStringLiteral("shown of the end-of-game frames"), flag(!over), flag(over));
     if (text(fj::Lblqualificacio) != m.verdict)
         return differs(QStringLiteral("the verdict"), text(fj::Lblqualificacio), m.verdict);

@@ -30,9 +30,8 @@ private slots:
 
 // After every action a player takes, the window shows what the rules say it should.
 void TestFrmJocModel::theWindowAgreesWithItsModelAfterEveryAction() {
-    modeltest::walkAgainstTheModel(
-        [] { return std::make_unique<modeltest::WindowUnderTest>(); },
-        QUILOVANTA_MODEL_DEFAULT_ACTIONS);
+    modeltest::walkAgainstTheModel([] { return std::make_unique<modeltest::WindowUnderTest>(); },
+                                   QUILOVANTA_MODEL_DEFAULT_ACTIONS);
 }
 
 QTEST_MAIN(TestFrmJocModel)

@@ -1,9 +1,9 @@
 #include "tests/model/window_walk.h"
 
+#include "behaviour/application.h"
 #include "ui/about/frmacercade.h"
 #include "ui/forms/windows.h"
 #include "ui/game/frmjoc.h"
-#include "behaviour/application.h"
 
 #include <QAction>
 #include <QApplication>

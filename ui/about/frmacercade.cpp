@@ -5,9 +5,9 @@
 #include "ui/forms/form_view.h"
 #include "ui/forms/twips.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QAbstractButton>
 
 namespace {
 

@@ -203,7 +203,8 @@ QWidget* FormView::makeControl(int control, QWidget* parent) {
     if (!state.accessibleName.empty())
         widget->setAccessibleName(toQt(state.accessibleName));
     if (design.font)
-        widget->setFont(msSansSerif(design.font->points, design.font->bold, design.font->underline));
+        widget->setFont(
+            msSansSerif(design.font->points, design.font->bold, design.font->underline));
     if (state.fore != Colour::standard) {
         if (design.kind == ControlKind::line)
             setForeColour(widget, colourOf(state.fore));
@@ -298,8 +299,7 @@ void FormView::controlChanged(int control, Property property) {
             applyingText_ = true;
             box->setText(toQt(state.text));
             applyingText_ = false;
-        }
-        else if (auto* label = qobject_cast<QLabel*>(widget))
+        } else if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(toQt(state.text));
         else if (auto* button = qobject_cast<QPushButton*>(widget))
             button->setText(toQt(state.text));

@@ -8,7 +8,8 @@ namespace quilovanta {
 
 // The windows' texts are UTF-16 on both sides, so these copy code units as they are.
 inline QString toQt(behaviour::TextView text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 
 inline behaviour::TextView textOf(const QString& text) {

@@ -53,8 +53,8 @@ FrmJoc::FrmJoc(Services& services, QWidget* parent)
     }
     // Not a control of the design: it draws nothing and carries the news of a game's end
     // to a screen reader.
-    view_->setAnnouncer(new Announcer(client, toQt(spoken::announcerName()),
-                                      toQt(spoken::announcerDescription())));
+    view_->setAnnouncer(
+        new Announcer(client, toQt(spoken::announcerName()), toQt(spoken::announcerDescription())));
 
     // No resize handling: the controls keep their places whatever the window's size.
     // The menu bar is measured in the font the style gives it when it is polished (on
