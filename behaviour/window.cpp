@@ -1,7 +1,6 @@
 #include "behaviour/window.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace quilovanta::behaviour {
 
@@ -24,8 +23,7 @@ bool Window::canHoldFocus(int control) const {
     return true;
 }
 
-int Window::nextInFocusOrder(int from, bool forward) const {
-    // The controls that can ever hold the focus, in ascending tab order.
+std::vector<int> Window::focusOrder() const {
     std::vector<int> order;
     for (int c = 0; c < controlCount(); ++c)
         if (design_.controls[c].tabIndex >= 0)
@@ -33,6 +31,11 @@ int Window::nextInFocusOrder(int from, bool forward) const {
     std::sort(order.begin(), order.end(), [this](int a, int b) {
         return design_.controls[a].tabIndex < design_.controls[b].tabIndex;
     });
+    return order;
+}
+
+int Window::nextInFocusOrder(int from, bool forward) const {
+    const std::vector<int> order = focusOrder();
     const auto count = static_cast<int>(order.size());
     const auto at = std::find(order.begin(), order.end(), from);
     const int start = at == order.end() ? (forward ? -1 : 0) : static_cast<int>(at - order.begin());

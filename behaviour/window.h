@@ -66,6 +66,8 @@ public:
     int focus() const { return focus_; }
     // Shown, enabled, and shown and enabled within its frame: the player can reach it.
     bool canHoldFocus(int control) const;
+    // The controls that can ever hold the focus, in the focus order (ascending tab index).
+    std::vector<int> focusOrder() const;
     // The control that the Tab key (or Shift+Tab) reaches from `from`, in the focus order,
     // passing over controls that cannot hold the focus; `from` itself when none can.
     int nextInFocusOrder(int from, bool forward) const;

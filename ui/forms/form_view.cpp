@@ -249,13 +249,7 @@ void FormView::buildMenus(QMenuBar* bar) {
 }
 
 void FormView::chainFocusOrder() {
-    std::vector<int> order;
-    for (int c = 0; c < behaviour_.controlCount(); ++c)
-        if (behaviour_.design().controls[c].tabIndex >= 0)
-            order.push_back(c);
-    std::sort(order.begin(), order.end(), [this](int a, int b) {
-        return behaviour_.design().controls[a].tabIndex < behaviour_.design().controls[b].tabIndex;
-    });
+    const std::vector<int> order = behaviour_.focusOrder();
     for (std::size_t n = 1; n < order.size(); ++n)
         QWidget::setTabOrder(widgets_[order[n - 1]], widgets_[order[n]]);
 }
