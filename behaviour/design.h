@@ -82,6 +82,12 @@ struct MenuDesign {
     bool checked = false;
 };
 
+// A control of `kind` at `place` with its text when the window opens, its place in the
+// focus order, and what a screen reader says of it; everything else as designed by
+// default (shown, enabled, the window's font, standard colours).
+ControlDesign control(std::string name, ControlKind kind, Twips place, Text text, int tabIndex,
+                      Text accessibleName, Text accessibleDescription);
+
 enum class Border { sizableWithoutMaximise, fixedDialog };
 
 struct WindowDesign {

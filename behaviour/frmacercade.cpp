@@ -8,19 +8,6 @@ namespace acercade {
 
 namespace {
 
-ControlDesign control(const char* name, ControlKind kind, Twips place, Text text, int tabIndex,
-                      Text accessibleName, Text description) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = kind;
-    c.place = place;
-    c.text = std::move(text);
-    c.tabIndex = tabIndex;
-    c.accessibleName = std::move(accessibleName);
-    c.accessibleDescription = std::move(description);
-    return c;
-}
-
 // The labels' text is black.
 ControlDesign blackLabel(const char* name, Twips place, Text text, Text description) {
     ControlDesign c =

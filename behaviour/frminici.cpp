@@ -6,19 +6,6 @@ namespace frminici {
 
 namespace {
 
-ControlDesign control(const char* name, ControlKind kind, Twips place, Text text, int tabIndex,
-                      Text description, Text accessibleName = {}) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = kind;
-    c.place = place;
-    c.text = std::move(text);
-    c.tabIndex = tabIndex;
-    c.accessibleName = std::move(accessibleName);
-    c.accessibleDescription = std::move(description);
-    return c;
-}
-
 WindowDesign makeDesign() {
     WindowDesign w;
     w.name = "frmInici";
@@ -27,22 +14,22 @@ WindowDesign makeDesign() {
     w.font = {8.25};
     w.accessibleDescription = u"Finestra d'inici: entra al joc o surt del programa";
     w.controls.push_back(control("Label1", ControlKind::label, {3480, 360, 1695, 495},
-                                 u"Quilovanta", -1, u"Nom del joc"));
+                                 u"Quilovanta", -1, {}, u"Nom del joc"));
     w.controls.back().font = Font{13.5, true, true};
     w.controls.push_back(control("CmdEntrar", ControlKind::button, {3600, 1560, 1575, 495},
-                                 u"&Entrar", 1, u"Obre la finestra del joc", u"Entrar"));
+                                 u"&Entrar", 1, u"Entrar", u"Obre la finestra del joc"));
     w.controls.push_back(control("CmdSortir", ControlKind::button, {3600, 2400, 1575, 495},
-                                 u"&Sortir", 2, u"Surt del programa", u"Sortir"));
+                                 u"&Sortir", 2, u"Sortir", u"Surt del programa"));
     w.controls.push_back(control("Label2", ControlKind::label, {480, 3480, 2055, 255},
-                                 u"Endevina el número amagat", -1,
+                                 u"Endevina el número amagat", -1, {},
                                  u"Presentació del joc, primera línia"));
     w.controls.push_back(control("Label3", ControlKind::label, {360, 3960, 2055, 255},
-                                 u"de quatre xifres. Sort!", -1,
+                                 u"de quatre xifres. Sort!", -1, {},
                                  u"Presentació del joc, segona línia"));
     w.controls.push_back(control("Picture1", ControlKind::pictureBox, {240, 240, 2655, 2775}, {}, 5,
+                                 u"Imatge del Quilovanta",
                                  u"Una baldufa vermella que gira sota les quatre caselles de la "
-                                 u"combinació amagada",
-                                 u"Imatge del Quilovanta"));
+                                 u"combinació amagada"));
     w.controls.back().picture = Picture::start;
     return w;
 }

@@ -30,54 +30,36 @@ int boxLeft(int index) {
 
 ControlDesign button(std::string name, Twips place, Font font, Text caption, int tabIndex,
                      Text description, int parent = -1) {
-    ControlDesign c;
-    c.name = std::move(name);
-    c.kind = ControlKind::button;
+    ControlDesign c = control(std::move(name), ControlKind::button, place, std::move(caption),
+                              tabIndex, {}, std::move(description));
     c.parent = parent;
-    c.place = place;
     c.font = font;
-    c.text = std::move(caption);
-    c.tabIndex = tabIndex;
-    c.accessibleDescription = std::move(description);
     return c;
 }
 
 ControlDesign label(std::string name, Twips place, Font font, Alignment alignment, Text caption,
                     Text description, int parent = -1) {
-    ControlDesign c;
-    c.name = std::move(name);
-    c.kind = ControlKind::label;
+    ControlDesign c = control(std::move(name), ControlKind::label, place, std::move(caption), -1,
+                              {}, std::move(description));
     c.parent = parent;
-    c.place = place;
     c.font = font;
     c.alignment = alignment;
-    c.text = std::move(caption);
-    c.accessibleDescription = std::move(description);
     return c;
 }
 
 ControlDesign textBox(std::string name, Twips place, Font font, Alignment alignment, int tabIndex,
                       Text accessibleName, Text description) {
-    ControlDesign c;
-    c.name = std::move(name);
-    c.kind = ControlKind::textBox;
-    c.place = place;
+    ControlDesign c = control(std::move(name), ControlKind::textBox, place, {}, tabIndex,
+                              std::move(accessibleName), std::move(description));
     c.font = font;
     c.alignment = alignment;
-    c.tabIndex = tabIndex;
-    c.accessibleName = std::move(accessibleName);
-    c.accessibleDescription = std::move(description);
     return c;
 }
 
 ControlDesign frame(std::string name, Twips place, Text caption, Text description) {
-    ControlDesign c;
-    c.name = std::move(name);
-    c.kind = ControlKind::frame;
-    c.place = place;
+    ControlDesign c = control(std::move(name), ControlKind::frame, place, std::move(caption), -1,
+                              {}, std::move(description));
     c.font = kFrameFont;
-    c.text = std::move(caption);
-    c.accessibleDescription = std::move(description);
     return c;
 }
 
