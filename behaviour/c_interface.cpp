@@ -100,23 +100,21 @@ struct QuilovantaProgram {
     void open(int kind) {
         auto slot = std::make_unique<Slot>(*this, kind);
         events.push_back(event(QUILOVANTA_EVENT_WINDOW_OPENED, kind));
-        if (kind == QUILOVANTA_START_WINDOW) {
-            auto window = std::make_unique<frmInici>(*slot);
-            window->setView(slot.get());
-            window->open();
-            slot->window = std::move(window);
-        } else if (kind == QUILOVANTA_GAME_WINDOW) {
-            auto window = std::make_unique<FrmJoc>(*slot);
-            window->setView(slot.get());
-            window->open();
-            slot->window = std::move(window);
-        } else {
-            auto window = std::make_unique<frmacercade>(*slot);
-            window->setView(slot.get());
-            window->open();
-            slot->window = std::move(window);
-        }
+        if (kind == QUILOVANTA_START_WINDOW)
+            load<frmInici>(*slot);
+        else if (kind == QUILOVANTA_GAME_WINDOW)
+            load<FrmJoc>(*slot);
+        else
+            load<frmacercade>(*slot);
         (current ? next : current) = std::move(slot);
+    }
+
+    // Makes the slot's window, drawn by the slot, and opens it.
+    template <class Kind> static void load(Slot& slot) {
+        auto window = std::make_unique<Kind>(slot);
+        window->setView(&slot);
+        window->open();
+        slot.window = std::move(window);
     }
 
     // After each input: a window that closed goes, and the program ends with its last
