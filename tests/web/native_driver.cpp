@@ -10,6 +10,7 @@
 //     choose N     menu item N chosen
 //     focus N      control N takes the focus
 //     edit N HEX   control N's text becomes HEX, its UTF-16 units as four hex digits each
+//     type N HEX   HEX typed at the end of control N's text, as the keyboard does
 //     tab          the Tab key: the focus goes to the next control that can hold it
 //     backtab      Shift+Tab
 // It prints one JSON line for the state as the program starts, then one after each
@@ -215,8 +216,13 @@ bool apply(QuilovantaProgram* program, const std::string& line) {
         quilovanta_choose(program, target);
     } else if (verb == "focus") {
         quilovanta_focus(program, target);
-    } else if (verb == "edit") {
-        const std::u16string units = fromHex(argument);
+    } else if (verb == "edit" || verb == "type") {
+        std::u16string units = fromHex(argument);
+        if (verb == "type") {
+            size_t length = 0;
+            const uint16_t* old = quilovanta_text(program, target, &length);
+            units = text(old, length) + units;
+        }
         quilovanta_edit(program, target, reinterpret_cast<const uint16_t*>(units.data()),
                         units.size());
     } else if (verb == "tab" || verb == "backtab") {

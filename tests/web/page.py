@@ -184,7 +184,7 @@ for (const [kind, id] of Object.entries(ids)) {
 const message = document.getElementById("missatge");
 const state = {
     window: window,
-    ended: shown(torna),
+    ended: !!shown(torna),
     message: message && message.open
         ? (document.getElementById("missatge-text") || message).textContent : null,
     heard: (globalThis.__heard || []).splice(0),
@@ -256,10 +256,13 @@ class Page:
         self.browser = browser
         self.driver = browser.driver
         self.url = url
+        self.heard = []  # what the live region said since mark()
+        self.heard_all = []  # ... since the page was opened
         if seed is not None:
             fix_seed(browser, seed)
 
     def open(self):
+        self.heard, self.heard_all = [], []
         self.driver.get(self.url)
         self.wait_ready()
 
@@ -274,7 +277,17 @@ class Page:
         wait_for("the live region", lambda: self.browser.run(LISTEN))
 
     def state(self):
-        return self.browser.run(READ_STATE, {str(k): v for k, v in WINDOW_IDS.items()})
+        """The page's state, with what the live region said since mark()."""
+        state = self.browser.run(READ_STATE, {str(k): v for k, v in WINDOW_IDS.items()})
+        self.heard += state["heard"]
+        self.heard_all += state["heard"]
+        state["heard"] = list(self.heard)
+        return state
+
+    def mark(self):
+        """From here on, state() gives only what the live region says afterwards."""
+        self.state()
+        self.heard = []
 
     def settle(self):
         self.driver.execute_async_script(TWO_FRAMES)

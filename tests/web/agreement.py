@@ -1,0 +1,185 @@
+"""The page against the behaviour run natively: the same seeded sequences of actions,
+driven in the page with real clicks and keys and through native_driver, must leave the
+same observable state after every action: the open window, its caption, every
+control's text, shown, enabled and accessible name, the focus, every menu item's
+enabled state and check mark, what was announced and the message box."""
+
+import random
+
+from game import GAME_WINDOW, MNUINSTRUCCIONS, session
+from page import Failure, Native, check, hex_units, plain_caption
+
+SEEDS = (7, 20261214, 18446744073709551557)  # the last near 2^64: the seed's high bits
+ACTIONS = 90  # a sequence's length, unless the program ends before
+
+BUTTON, TEXT_BOX, FRAME = 1, 2, 3
+ENTER, TAB, END, SHIFT = "\ue007", "\ue004", "\ue010", "\ue008"
+
+
+def can_hold_focus(state, design, control):
+    """Shown and enabled, with every frame around it, and in the focus order."""
+    if design["controls"][control]["tab_index"] < 0:
+        return False
+    c = control
+    while c >= 0:
+        if not (state["controls"][c]["visible"] and state["controls"][c]["enabled"]):
+            return False
+        c = design["controls"][c]["parent"]
+    return True
+
+
+def tab_stays_inside(state, design, forward):
+    """Whether Tab from the focused control reaches another without going round the
+    end of the focus order. Past the end the page lets the focus leave the game window
+    for the browser, where the desktop goes round: such a Tab is not compared."""
+    here = design["controls"][state["focus"]]["tab_index"]
+    for c, control in enumerate(design["controls"]):
+        index = control["tab_index"]
+        if c != state["focus"] and can_hold_focus(state, design, c) and (
+                index > here if forward else 0 <= index < here):
+            return True
+    return False
+
+
+def menu_path(design, menu):
+    path = []
+    while menu >= 0:
+        path.insert(0, menu)
+        menu = design["menus"][menu]["parent"]
+    return path
+
+
+def choices(state, design, window):
+    """Every action that can be taken now, with a weight: (weight, description, what
+    the page does, the native action)."""
+    found = []
+    controls = design["controls"]
+    for c, control in enumerate(controls):
+        if control["kind"] in (BUTTON, TEXT_BOX) and can_hold_focus(state, design, c):
+            button = control["kind"] == BUTTON
+            name = control["name"]
+            # Buttons that end the program are taken now and then, not at every turn.
+            weight = 1 if name in ("Cmdno", "CmdSortir") else (6 if button else 2)
+            found.append((weight, f"click {name}",
+                          lambda page, c=c: page.click(page.control(c)),
+                          f"click {c}" if button else f"focus {c}"))
+    focus = state["focus"]
+    if focus >= 0 and controls[focus]["kind"] == TEXT_BOX:
+        for character, weight in (("0", 3), ("3", 3), ("5", 3), ("7", 3), ("9", 3), ("a", 1)):
+            # End first: the caret after the text, wherever a click left it.
+            found.append((weight, f"type {character!r} into {controls[focus]['name']}",
+                          lambda page, ch=character: page.keys(END, ch),
+                          f"type {focus} {hex_units(character)}"))
+    if focus >= 0 and controls[focus]["kind"] == BUTTON:
+        found.append((2, f"Enter on {controls[focus]['name']}",
+                       lambda page: page.keys(ENTER), f"press {focus}"))
+    if focus >= 0:
+        dialog = window != GAME_WINDOW
+        if dialog or tab_stays_inside(state, design, True):
+            found.append((2, "Tab", lambda page: page.keys(TAB), "tab"))
+        if dialog or tab_stays_inside(state, design, False):
+            found.append((1, "Shift+Tab", lambda page: page.chord(SHIFT, TAB), "backtab"))
+    for m, menu in enumerate(design["menus"]):
+        path = menu_path(design, m)
+        # The help opens a page of its own, not the window's business here.
+        if menu["submenu"] or m == MNUINSTRUCCIONS:
+            continue
+        if all(state["menus"][p]["enabled"] for p in path[:-1]):
+            weight = 1 if menu["name"] in ("MNUEND", "MNUREFERENT") else 2
+            found.append((weight, f"choose {menu['name']}",
+                          lambda page, path=path: page.choose_by_clicks(path), f"choose {m}"))
+    return found
+
+
+def expected_from(native_state, design):
+    """The native state in the page's terms: captions as drawn."""
+    expected = {"window": native_state["window"]}
+    if native_state["window"]:
+        expected["caption"] = native_state["caption"]
+        expected["controls"] = [
+            {**c, "text": plain_caption(c["text"]) if d["kind"] in (BUTTON, FRAME) else c["text"]}
+            for c, d in zip(native_state["controls"], design["controls"])]
+        expected["focus"] = native_state["focus"]
+        expected["menus"] = native_state["menus"]
+    expected["heard"] = [text.strip() for text in native_state["announced"]]
+    expected["message"] = native_state["messages"][-1] if native_state["messages"] else None
+    return expected
+
+
+def differences(expected, got, design):
+    found = []
+    for key in ("window", "caption", "focus", "heard", "message"):
+        if key in expected and expected[key] != got.get(key):
+            found.append(f"{key}: expected {expected[key]!r}, the page has {got.get(key)!r}"
+                         + (f" ({got.get('focus_tag')})" if key == "focus" else ""))
+    if "controls" in expected:
+        controls = got.get("controls") or []
+        for c, want in enumerate(expected["controls"]):
+            have = controls[c] if c < len(controls) else None
+            name = design["controls"][c]["name"]
+            if have is None:
+                found.append(f"{name}: not in the page")
+                continue
+            for field in ("text", "visible", "enabled", "name"):
+                if want[field] != have[field]:
+                    found.append(f"{name} {field}: expected {want[field]!r}, the page has "
+                                 f"{have[field]!r}")
+        menus = got.get("menus") or []
+        for m, want in enumerate(expected["menus"]):
+            have = menus[m] if m < len(menus) else None
+            name = design["menus"][m]["name"]
+            if have != want:
+                found.append(f"menu {name}: expected {want}, the page has {have}")
+    return found
+
+
+def compare(page, native, history):
+    got = page.state()
+    design = native.design() if native.state["window"] else None
+    found = differences(expected_from(native.state, design), got, design)
+    if found:
+        raise Failure("the page and the native behaviour part after:\n  "
+                      + "\n  ".join(history[-12:]) + "\n" + "\n".join(found[:20]))
+
+
+def play_sequence(page, native, seed):
+    rng = random.Random(seed)
+    history = [f"seed {seed}: the program starts"]
+    page.open()
+    compare(page, native, history)
+    for step in range(ACTIONS):
+        window = native.state["window"]
+        options = choices(native.state, native.design(), window)
+        _, description, on_page, native_action = rng.choices(
+            options, weights=[o[0] for o in options])[0]
+        history.append(f"{step + 1}. {description}")
+        page.mark()
+        on_page(page)
+        native.act(native_action)
+        page.settle()
+        compare(page, native, history)
+        if native.state["messages"]:
+            history.append("   Enter on the message box's OK")
+            page.mark()
+            page.keys(ENTER)
+            native.state = {**native.state, "messages": [], "announced": []}
+            compare(page, native, history)
+        if native.state["window"] == 0:
+            break
+    return history
+
+
+def case_agreement(site, driver, out):
+    """Three seeded sequences of clicks, keys and menu choices: the page and the native
+    behaviour in the same state after every action."""
+    steps = 0
+    for seed in SEEDS:
+        native = Native(driver, seed)
+        try:
+            with session(out, seed, folder=site) as (_, _browser, page):
+                history = play_sequence(page, native, seed)
+        finally:
+            native.close()
+        steps += len(history) - 1
+        print(f"seed {seed}: {len(history) - 1} actions agree; last: {history[-1]}")
+    check(steps >= len(SEEDS) * 20, f"only {steps} actions compared")

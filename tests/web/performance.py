@@ -1,0 +1,2 @@
+def case_performance(site, driver, out):
+    raise NotImplementedError

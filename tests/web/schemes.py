@@ -1,0 +1,2 @@
+def case_schemes(site, driver, out):
+    raise NotImplementedError
