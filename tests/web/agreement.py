@@ -11,6 +11,9 @@ from page import Failure, Native, check, hex_units, plain_caption
 
 SEEDS = (7, 20261214, 18446744073709551557)  # the last near 2^64: the seed's high bits
 ACTIONS = 90  # a sequence's length, unless the program ends before
+# What ends the program or leaves the game window: only in a sequence's last quarter,
+# so that most of it is spent in games.
+LEAVING = {"Cmdno", "CmdSortir", "MNUEND", "MNUREFERENT"}
 
 BUTTON, TEXT_BOX, FRAME = 1, 2, 3
 ENTER, TAB, END, SHIFT = "\ue007", "\ue004", "\ue010", "\ue008"
@@ -49,45 +52,48 @@ def menu_path(design, menu):
     return path
 
 
-def choices(state, design, window):
+def choices(state, design, window, late):
     """Every action that can be taken now, with a weight: (weight, description, what
-    the page does, the native action)."""
+    the page does, the native action, the control or menu it acts on)."""
+    return [c for c in every_choice(state, design, window)
+            if late or c[4] not in LEAVING]
+
+
+def every_choice(state, design, window):
     found = []
     controls = design["controls"]
     for c, control in enumerate(controls):
         if control["kind"] in (BUTTON, TEXT_BOX) and can_hold_focus(state, design, c):
             button = control["kind"] == BUTTON
             name = control["name"]
-            # Buttons that end the program are taken now and then, not at every turn.
-            weight = 1 if name in ("Cmdno", "CmdSortir") else (6 if button else 2)
-            found.append((weight, f"click {name}",
+            found.append((6 if button else 2, f"click {name}",
                           lambda page, c=c: page.click(page.control(c)),
-                          f"click {c}" if button else f"focus {c}"))
+                          f"click {c}" if button else f"focus {c}", name))
     focus = state["focus"]
     if focus >= 0 and controls[focus]["kind"] == TEXT_BOX:
         for character, weight in (("0", 3), ("3", 3), ("5", 3), ("7", 3), ("9", 3), ("a", 1)):
             # End first: the caret after the text, wherever a click left it.
             found.append((weight, f"type {character!r} into {controls[focus]['name']}",
                           lambda page, ch=character: page.keys(END, ch),
-                          f"type {focus} {hex_units(character)}"))
+                          f"type {focus} {hex_units(character)}", None))
     if focus >= 0 and controls[focus]["kind"] == BUTTON:
         found.append((2, f"Enter on {controls[focus]['name']}",
-                       lambda page: page.keys(ENTER), f"press {focus}"))
+                       lambda page: page.keys(ENTER), f"press {focus}", controls[focus]["name"]))
     if focus >= 0:
         dialog = window != GAME_WINDOW
         if dialog or tab_stays_inside(state, design, True):
-            found.append((2, "Tab", lambda page: page.keys(TAB), "tab"))
+            found.append((2, "Tab", lambda page: page.keys(TAB), "tab", None))
         if dialog or tab_stays_inside(state, design, False):
-            found.append((1, "Shift+Tab", lambda page: page.chord(SHIFT, TAB), "backtab"))
+            found.append((1, "Shift+Tab", lambda page: page.chord(SHIFT, TAB), "backtab", None))
     for m, menu in enumerate(design["menus"]):
         path = menu_path(design, m)
         # The help opens a page of its own, not the window's business here.
         if menu["submenu"] or m == MNUINSTRUCCIONS:
             continue
         if all(state["menus"][p]["enabled"] for p in path[:-1]):
-            weight = 1 if menu["name"] in ("MNUEND", "MNUREFERENT") else 2
-            found.append((weight, f"choose {menu['name']}",
-                          lambda page, path=path: page.choose_by_clicks(path), f"choose {m}"))
+            found.append((2, f"choose {menu['name']}",
+                          lambda page, path=path: page.choose_by_clicks(path), f"choose {m}",
+                          menu["name"]))
     return found
 
 
@@ -109,6 +115,9 @@ def expected_from(native_state, design):
 def differences(expected, got, design):
     found = []
     for key in ("window", "caption", "focus", "heard", "message"):
+        # Over the window the message box holds the focus; the window's comes back after.
+        if key == "focus" and expected["message"] is not None:
+            continue
         if key in expected and expected[key] != got.get(key):
             found.append(f"{key}: expected {expected[key]!r}, the page has {got.get(key)!r}"
                          + (f" ({got.get('focus_tag')})" if key == "focus" else ""))
@@ -145,19 +154,22 @@ def compare(page, native, history):
 def play_sequence(page, native, seed):
     rng = random.Random(seed)
     history = [f"seed {seed}: the program starts"]
+    actions = ends = 0
     page.open()
     compare(page, native, history)
     for step in range(ACTIONS):
         window = native.state["window"]
-        options = choices(native.state, native.design(), window)
-        _, description, on_page, native_action = rng.choices(
+        options = choices(native.state, native.design(), window, step >= ACTIONS * 3 // 4)
+        _, description, on_page, native_action, _ = rng.choices(
             options, weights=[o[0] for o in options])[0]
         history.append(f"{step + 1}. {description}")
+        actions += 1
         page.mark()
         on_page(page)
         native.act(native_action)
         page.settle()
         compare(page, native, history)
+        ends += len(native.state["announced"])
         if native.state["messages"]:
             history.append("   Enter on the message box's OK")
             page.mark()
@@ -166,7 +178,7 @@ def play_sequence(page, native, seed):
             compare(page, native, history)
         if native.state["window"] == 0:
             break
-    return history
+    return history, actions, ends
 
 
 def case_agreement(site, driver, out):
@@ -177,9 +189,10 @@ def case_agreement(site, driver, out):
         native = Native(driver, seed)
         try:
             with session(out, seed, folder=site) as (_, _browser, page):
-                history = play_sequence(page, native, seed)
+                history, actions, ends = play_sequence(page, native, seed)
         finally:
             native.close()
-        steps += len(history) - 1
-        print(f"seed {seed}: {len(history) - 1} actions agree; last: {history[-1]}")
+        steps += actions
+        print(f"seed {seed}: {actions} actions agree, {ends} game(s) ended; the last: "
+              f"{history[-1]}")
     check(steps >= len(SEEDS) * 20, f"only {steps} actions compared")
