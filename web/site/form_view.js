@@ -310,6 +310,17 @@ export class FormView {
             element.focus({ preventScroll: false });
     }
 
+    // Shows the window, its focus where the behaviour has it: a modal dialog would
+    // otherwise focus its first control, and tell the behaviour so.
+    show() {
+        const c = this.program.focused();
+        if (c >= 0 && c < this.controls.length)
+            this.controls[c].autofocus = true;
+        if (this.root instanceof HTMLDialogElement)
+            this.root.showModal();
+        this.restoreFocus();
+    }
+
     // The behaviour's own focus, when the page moved it elsewhere (a menu, a dialog).
     restoreFocus() {
         const c = this.program.focused();

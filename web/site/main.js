@@ -43,10 +43,8 @@ function showOpenWindow() {
     view = new FormView(program, kind, takeEvents);
     desktop.append(view.root);
     document.title = program.caption();
-    if (view.root instanceof HTMLDialogElement)
-        view.root.showModal();
+    view.show();
     fitToScreen(view.root);
-    view.restoreFocus();
 }
 
 // Applies, in order, what the last input raised.
