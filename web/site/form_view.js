@@ -406,17 +406,27 @@ export class FormView {
         return true;
     }
 
+    // Alt and a button's access letter clicks it. When several buttons shown have the
+    // same letter, each press moves the focus to the next of them instead, as desktop
+    // windows do.
     accessKeyPressed(key) {
         const wanted = key.toLowerCase();
+        const matches = [];
         for (let c = 0; c < this.controls.length; ++c) {
-            if (this.designs[c].kind !== ControlKind.button)
-                continue;
-            if (accessKey(this.program.text(c))?.toLowerCase() === wanted && this.program.visible(c)) {
-                this.controls[c].focus();
-                this.act(() => this.program.click(c));
-                return true;
-            }
+            if (this.designs[c].kind === ControlKind.button && this.program.visible(c) &&
+                this.program.enabled(c) &&
+                accessKey(this.program.text(c))?.toLowerCase() === wanted)
+                matches.push(c);
         }
-        return false;
+        if (matches.length === 0)
+            return false;
+        if (matches.length > 1) {
+            const at = matches.indexOf(this.program.focused());
+            this.controls[matches[(at + 1) % matches.length]].focus();
+            return true;
+        }
+        this.controls[matches[0]].focus();
+        this.act(() => this.program.click(matches[0]));
+        return true;
     }
 }
