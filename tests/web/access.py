@@ -103,14 +103,19 @@ def check_code_hidden(browser, native, code, faults, when):
         faults.append(f"{when}: boxes hold the code's digits: {leaked}")
     ids = element_ids(native)
     for i in range(4):
+        # What could carry a text: the content, a value, and every attribute but the
+        # element's own names and states (its accessible name, which names the box's
+        # place, is held to the behaviour's by check_controls).
         inside = browser.run("""
             const box = document.getElementById(arguments[0]);
+            const structural = ['id', 'data-control', 'style', 'class', 'tabindex', 'role',
+                                'aria-label', 'aria-labelledby', 'aria-describedby',
+                                'aria-disabled', 'aria-hidden', 'aria-readonly', 'inputmode',
+                                'hidden'];
             const texts = [box.textContent, box.value || ""];
             for (const e of [box, ...box.querySelectorAll('*')])
                 for (const a of e.attributes)
-                    if (!['id', 'data-control', 'style', 'class'].includes(a.name)
-                        && !a.name.startsWith('aria-') || a.name === 'aria-valuetext')
-                        texts.push(a.value);
+                    if (!structural.includes(a.name)) texts.push(a.name + '=' + a.value);
             return texts.join(' ');
         """, ids[txtnum(i)])
         if any(ch.isdigit() for ch in inside):
@@ -166,6 +171,13 @@ def axe_source():
         return archive.extractfile("package/axe.min.js").read().decode()
 
 
+# What axe-core reports and is kept: in the light scheme the design's own colours stay
+# exactly as they are, though its red reminder and its blue and red counts read under
+# 4.5:1 on the window's grey (other schemes raise them; see the schemes case).
+KEPT = {("color-contrast", target) for target in
+        ["#Lblrecordatori"] + [f"#{n}-{k}" for n in ("Lblmorts", "Lblferits") for k in range(10)]}
+
+
 def run_axe(browser, source, where, faults):
     browser.run(source)
     result = browser.driver.execute_async_script("""
@@ -173,13 +185,17 @@ def run_axe(browser, source, where, faults):
         axe.run(document, { resultTypes: ["violations"] })
             .then((r) => done(r.violations.map((v) => ({
                 id: v.id, impact: v.impact, help: v.help,
-                nodes: v.nodes.map((n) => n.target.join(" ")).slice(0, 6) }))))
+                nodes: v.nodes.map((n) => n.target.join(" ")) }))))
             .catch((e) => done([{ id: "axe-error", help: String(e), nodes: [] }]));
     """)
+    kept = 0
     for violation in result:
-        faults.append(f"axe, {where}: {violation['id']} ({violation['impact']}): "
-                      f"{violation['help']} at {violation['nodes']}")
-    print(f"axe-core, {where}: {len(result)} violation(s)")
+        nodes = [n for n in violation["nodes"] if (violation["id"], n) not in KEPT]
+        kept += len(violation["nodes"]) - len(nodes)
+        if nodes:
+            faults.append(f"axe, {where}: {violation['id']} ({violation['impact']}): "
+                          f"{violation['help']} at {nodes}")
+    print(f"axe-core, {where}: {len(result)} rule(s) broken, {kept} element(s) kept as designed")
 
 
 # ---------------------------------------------------------------- the case

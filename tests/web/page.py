@@ -78,13 +78,12 @@ class Site:
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.server.requests = []
         self.server.daemon_threads = True
+        # A browser that quits, or stops a load, breaks its connections: not a fault.
+        self.server.handle_error = lambda request, address: None
+        host, port = self.server.server_address
+        self.url = f"http://{host}:{port}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
-
-    @property
-    def url(self):
-        host, port = self.server.server_address
-        return f"http://{host}:{port}/"
 
     def stop(self):
         if self.server is not None:
