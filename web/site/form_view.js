@@ -202,9 +202,9 @@ export class FormView {
                 return;
             const text = this.program.text(c);
             if (event.key === "Backspace")
-                this.act(() => this.program.edit(c, text.slice(0, -1)));
-            else if (event.key.length === 1)
-                this.act(() => this.program.edit(c, text + event.key));
+                this.act(() => this.program.edit(c, text.slice(0, -1)), c);
+            else if ([...event.key].length === 1)
+                this.act(() => this.program.edit(c, text + event.key), c);
             else
                 return;
             event.preventDefault();
@@ -215,16 +215,16 @@ export class FormView {
     // Draws one property of a control as the state has it now.
     apply(c, element, property) {
         const p = this.program;
-        const design = this.designs[c] ?? this.program.controlDesign(c);
+        const design = this.designs[c];
         switch (property) {
         case Property.text:
-            this.applyText(c, element, design, p.text(c));
+            this.applyText(element, design, p.text(c));
             break;
         case Property.visible:
             element.hidden = !p.visible(c);
             break;
         case Property.enabled:
-            this.applyEnabled(c, element, design, p.enabled(c));
+            this.applyEnabled(element, design, p.enabled(c));
             break;
         case Property.back: {
             const back = kColourNames[p.backColour(c)];
@@ -245,7 +245,7 @@ export class FormView {
         }
     }
 
-    applyText(c, element, design, text) {
+    applyText(element, design, text) {
         switch (design.kind) {
         case ControlKind.label:
             element.textContent = text;
@@ -270,7 +270,7 @@ export class FormView {
         }
     }
 
-    applyEnabled(c, element, design, enabled) {
+    applyEnabled(element, design, enabled) {
         if (design.kind === ControlKind.button || (design.kind === ControlKind.textBox && !design.password)) {
             element.disabled = !enabled;
         } else if (design.kind === ControlKind.textBox) {
@@ -425,7 +425,7 @@ export class FormView {
             this.controls[matches[(at + 1) % matches.length]].focus();
             return true;
         }
-        this.controls[matches[0]].focus();
+        // Clicked where the focus is: it stays there, as the button's own key leaves it.
         this.act(() => this.program.click(matches[0]));
         return true;
     }
