@@ -10,13 +10,13 @@ from game import GAME_WINDOW, MNUINSTRUCCIONS, session
 from page import Failure, Native, check, hex_units, plain_caption
 
 SEEDS = (7, 20261214, 18446744073709551557)  # the last near 2^64: the seed's high bits
-ACTIONS = 90  # a sequence's length, unless the program ends before
+ACTIONS = 120  # a sequence's length, unless the program ends before
 # What ends the program or leaves the game window: only in a sequence's last quarter,
 # so that most of it is spent in games.
 LEAVING = {"Cmdno", "CmdSortir", "MNUEND", "MNUREFERENT"}
 
 BUTTON, TEXT_BOX, FRAME = 1, 2, 3
-ENTER, TAB, END, SHIFT = "\ue007", "\ue004", "\ue010", "\ue008"
+ENTER, TAB, END, SHIFT, ALT = "\ue007", "\ue004", "\ue010", "\ue008", "\ue00a"
 
 
 def can_hold_focus(state, design, control):
@@ -66,12 +66,15 @@ def every_choice(state, design, window):
         if control["kind"] in (BUTTON, TEXT_BOX) and can_hold_focus(state, design, c):
             button = control["kind"] == BUTTON
             name = control["name"]
-            found.append((6 if button else 2, f"click {name}",
+            found.append((6 if button else 1, f"click {name}",
                           lambda page, c=c: page.click(page.control(c)),
                           f"click {c}" if button else f"focus {c}", name))
     focus = state["focus"]
     if focus >= 0 and controls[focus]["kind"] == TEXT_BOX:
+        # In an open row mostly digits, so that games are played to their end.
+        row = 4 if controls[focus]["name"].startswith("Txtjugada") else 1
         for character, weight in (("0", 3), ("3", 3), ("5", 3), ("7", 3), ("9", 3), ("a", 1)):
+            weight *= row
             # End first: the caret after the text, wherever a click left it.
             found.append((weight, f"type {character!r} into {controls[focus]['name']}",
                           lambda page, ch=character: page.keys(END, ch),
@@ -85,16 +88,36 @@ def every_choice(state, design, window):
             found.append((2, "Tab", lambda page: page.keys(TAB), "tab", None))
         if dialog or tab_stays_inside(state, design, False):
             found.append((1, "Shift+Tab", lambda page: page.chord(SHIFT, TAB), "backtab", None))
+    found += access_keys(state, design)
+    items = []
     for m, menu in enumerate(design["menus"]):
         path = menu_path(design, m)
         # The help opens a page of its own, not the window's business here.
         if menu["submenu"] or m == MNUINSTRUCCIONS:
             continue
         if all(state["menus"][p]["enabled"] for p in path[:-1]):
-            found.append((2, f"choose {menu['name']}",
+            items.append((f"choose {menu['name']}",
                           lambda page, path=path: page.choose_by_clicks(path), f"choose {m}",
                           menu["name"]))
+    # The menus together weigh as much as a button or two.
+    found += [(8 / len(items), *item) for item in items]
     return found
+
+
+def access_keys(state, design):
+    """Alt and a button's access letter, where one shown, enabled button has that
+    letter: the click alone, the focus staying where it is. (Where two share it, the
+    desktop moves the focus between them and clicks none.)"""
+    letters = {}
+    for c, control in enumerate(design["controls"]):
+        text = state["controls"][c]["text"]
+        if control["kind"] == BUTTON and can_hold_focus(state, design, c) and "&" in text[:-1]:
+            letter = text[text.index("&") + 1].lower()
+            if letter != "&":
+                letters.setdefault(letter, []).append(c)
+    return [(1, f"Alt+{letter.upper()}", lambda page, letter=letter: page.chord(ALT, letter),
+             f"press {buttons[0]}", design["controls"][buttons[0]]["name"])
+            for letter, buttons in letters.items() if len(buttons) == 1]
 
 
 def expected_from(native_state, design):
@@ -184,7 +207,7 @@ def play_sequence(page, native, seed):
 def case_agreement(site, driver, out):
     """Three seeded sequences of clicks, keys and menu choices: the page and the native
     behaviour in the same state after every action."""
-    steps = 0
+    steps = games = 0
     for seed in SEEDS:
         native = Native(driver, seed)
         try:
@@ -193,6 +216,8 @@ def case_agreement(site, driver, out):
         finally:
             native.close()
         steps += actions
+        games += ends
         print(f"seed {seed}: {actions} actions agree, {ends} game(s) ended; the last: "
               f"{history[-1]}")
     check(steps >= len(SEEDS) * 20, f"only {steps} actions compared")
+    check(games >= 2, f"only {games} game(s) played to their end")
