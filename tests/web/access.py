@@ -12,8 +12,8 @@ import os
 import subprocess
 import tarfile
 
-from game import (CMDYES, enter_game, first_box, missing_digits, session, start_game, txtnum,
-                  type_row, wait_focus)
+from game import (ABOUT_WINDOW, CMDSOLUCIO, CMDYES, MNUAJUDA, MNUREFERENT, enter_game,
+                  first_box, missing_digits, session, start_game, txtnum, type_row, wait_focus)
 from page import Failure, Native, check, native_code, plain_caption, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -254,10 +254,17 @@ def case_accessibility(site, driver, out):
             check_controls(browser, native, faults)
             run_axe(browser, source, "the game window at the end of a game", faults)
 
-            page.chord("\ue00a", "s")
+            # "&Si" shares Solució's letter now: a click.
+            page.click(page.control(CMDSOLUCIO))
             wait_for("the message box", lambda: page.state()["message"])
             run_axe(browser, source, "the solution's message box", faults)
             page.keys("\ue007")
+
+            page.choose_by_clicks([MNUAJUDA, MNUREFERENT])
+            native.act(f"choose {MNUREFERENT}")
+            wait_for("the About window", lambda: page.state()["window"] == ABOUT_WINDOW)
+            check_controls(browser, native, faults)
+            run_axe(browser, source, "the About window", faults)
     finally:
         native.close()
     check(not faults, "accessibility faults:\n  " + "\n  ".join(faults))
