@@ -12,9 +12,9 @@ import os
 import subprocess
 import tarfile
 
-from game import (ABOUT_WINDOW, CMDSOLUCIO, CMDYES, MNUAJUDA, MNUREFERENT, enter_game,
+from game import (CMDSOLUCIO, CMDYES, MNUAJUDA, MNUREFERENT, enter_game,
                   first_box, missing_digits, session, start_game, txtnum, type_row, wait_focus)
-from page import Failure, Native, check, native_code, plain_caption, wait_for
+from page import ABOUT_WINDOW, Failure, Native, check, native_code, plain_caption, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CACHE = os.path.join(os.path.expanduser("~"), ".cache", "quilovanta")
@@ -230,7 +230,7 @@ def case_accessibility(site, driver, out):
                 native.act(f"type {native.state['focus']} {ord(digit):04x}")
             check_code_hidden(browser, native, code, faults, "after a scored row")
             check_controls(browser, native, faults)
-            tree, nodes = ax_by_dom(browser)
+            _, nodes = ax_by_dom(browser)
             focused = [n for n in nodes if any(p["name"] == "focused" and value(p, "value")
                                                for p in n.get("properties", []))]
             want = native.state["controls"][first_box(2)]["name"]
@@ -247,7 +247,6 @@ def case_accessibility(site, driver, out):
             wait_focus(page, CMDYES, "Si")
             said = native.state["announced"]
             check(said, "the native program announced nothing at the win")
-            _, nodes = ax_by_dom(browser)
             heard = wait_for("the live region's words",
                              lambda: live_region(ax_nodes(browser)) or None, timeout=5)
             check(heard == said[-1], f"the live region says {heard!r}, not {said[-1]!r}")

@@ -12,7 +12,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICACIO,
-                  LOST, MNUDIFICIL, MNUDIFICULTAT, MNUFACIL, MNUJOC, MNUJUGADES, SETTINGS,
+                  LOST, MNUAJUDA, MNUDIFICIL, MNUDIFICULTAT, MNUFACIL, MNUINSTRUCCIONS, MNUJOC,
+                  MNUJUGADES, SETTINGS,
                   TXTGUANYADES, TXTPERDUDES, WON, check_counts, enter_game,
                   first_box, focus_of, lblmorts, missing_digits, numero, read_solution,
                   same_code, score, session, shown, start_game, txtjugada, txtnum, type_row,
@@ -51,11 +52,29 @@ def check_locked_menus(page):
     check(page.state()["menus"][numero(5)]["checked"], "the number of rows changed in play")
 
 
+def check_help(page):
+    """Instruccions opens the help page, made from the help document, in a window of
+    its own; the game's window keeps its focus for when the player comes back."""
+    driver = page.driver
+    game, focus = driver.current_window_handle, focus_of(page)
+    page.choose_by_clicks([MNUAJUDA, MNUINSTRUCCIONS])
+    wait_for("the help's window", lambda: len(driver.window_handles) == 2)
+    driver.switch_to.window([h for h in driver.window_handles if h != game][0])
+    wait_for("the help page to load",
+             lambda: driver.execute_script("return document.readyState") == "complete")
+    url, words = driver.current_url, driver.execute_script("return document.body.innerText")
+    driver.close()
+    driver.switch_to.window(game)
+    check(url.endswith("/ajuda.html"), f"Instruccions opens {url}")
+    check(len(words) > 200, f"the help page reads only {words!r}")
+    wait_focus(page, focus, "the control that had it before Instruccions")
+
+
 def case_games(site, driver, out):
     """A won game then a lost one, played with real keys: the code read from Solució,
     the counts of each row, the verdicts and the tallies, the menus locked in play,
-    "Si" clearing the board, easy mode's green boxes, the settings' check marks, "No"
-    ending the program and the page starting it again."""
+    "Si" clearing the board, easy mode's green boxes, the settings' check marks, the help,
+    "No" ending the program and the page starting it again."""
     seed = 4242
     with session(out, seed, folder=site) as (_, _browser, page):
         page.open()
@@ -127,6 +146,7 @@ def case_games(site, driver, out):
         check((c[TXTGUANYADES]["text"], c[TXTPERDUDES]["text"]) == (shown(1), shown(1)),
               f"after a loss the tallies read {c[TXTGUANYADES]['text']!r}, {c[TXTPERDUDES]['text']!r}")
 
+        check_help(page)
         page.chord(ALT, "n")  # No
         state = wait_for("the program to end", lambda: (s := page.state())["ended"] and s)
         check(state["window"] == NO_WINDOW, "a window stays open after No")

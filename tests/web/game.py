@@ -4,7 +4,7 @@ played in the page with real keys, shared by the cases."""
 import contextlib
 import os
 
-from page import ABOUT_WINDOW, GAME_WINDOW, Browser, Page, Site, check, native_code, wait_for
+from page import GAME_WINDOW, Browser, Page, Site, check, native_code, wait_for
 
 # The start window's controls.
 CMD_ENTRAR, CMD_SORTIR = 1, 2

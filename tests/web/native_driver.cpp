@@ -11,7 +11,8 @@
 //     focus N      control N takes the focus
 //     edit N HEX   control N's text becomes HEX, its UTF-16 units as four hex digits each
 //     type N HEX   HEX typed at the end of control N's text, as the keyboard does
-//     tab          the Tab key: the focus goes to the next control that can hold it
+//     tab          the Tab key: the focus goes to the next control that can hold it,
+//                  round the end of the window's focus order
 //     backtab      Shift+Tab
 // It prints one JSON line for the state as the program starts, then one after each
 // action: {"window", "caption", "controls": [{"text", "visible", "enabled", "name"}],
@@ -154,45 +155,6 @@ std::string state(QuilovantaProgram* program) {
     return out.str();
 }
 
-// Shown and enabled, itself and every frame around it, and in the focus order.
-bool canHoldFocus(const QuilovantaProgram* program, int control) {
-    if (designOf(program, control).tab_index < 0)
-        return false;
-    for (int c = control; c >= 0; c = designOf(program, c).parent)
-        if (!quilovanta_visible(program, c) || !quilovanta_enabled(program, c))
-            return false;
-    return true;
-}
-
-// The control the Tab key reaches from the focused one: the next by tab index that can
-// hold the focus, round the end of the order; the focused one when no other can.
-int tabTarget(const QuilovantaProgram* program, bool forward) {
-    const int from = quilovanta_focused(program);
-    const int count = quilovanta_control_count(program);
-    const int fromIndex = from >= 0 ? designOf(program, from).tab_index : (forward ? -1 : 1 << 30);
-    int best = -1;
-    int bestIndex = 0;
-    int wrap = -1;
-    int wrapIndex = 0;
-    for (int c = 0; c < count; ++c) {
-        if (c == from || !canHoldFocus(program, c))
-            continue;
-        const int index = designOf(program, c).tab_index;
-        const bool ahead = forward ? index > fromIndex : index < fromIndex;
-        const bool nearer = forward ? index < bestIndex : index > bestIndex;
-        if (ahead && (best < 0 || nearer)) {
-            best = c;
-            bestIndex = index;
-        }
-        const bool furthest = forward ? index < wrapIndex : index > wrapIndex;
-        if (wrap < 0 || furthest) {
-            wrap = c;
-            wrapIndex = index;
-        }
-    }
-    return best >= 0 ? best : (wrap >= 0 ? wrap : from);
-}
-
 std::u16string fromHex(const std::string& hex) {
     std::u16string out;
     for (std::size_t at = 0; at + 4 <= hex.size(); at += 4)
@@ -226,7 +188,8 @@ bool apply(QuilovantaProgram* program, const std::string& line) {
         quilovanta_edit(program, target, reinterpret_cast<const uint16_t*>(units.data()),
                         units.size());
     } else if (verb == "tab" || verb == "backtab") {
-        quilovanta_focus(program, tabTarget(program, verb == "tab"));
+        const int from = quilovanta_focused(program);
+        quilovanta_focus(program, quilovanta_next_focus(program, from, verb == "tab"));
     } else {
         return false;
     }

@@ -236,10 +236,13 @@ new MutationObserver(() => {
 return true;
 """
 
-# Resolves once the page has drawn two frames: whatever an input changed is painted.
+# Resolves once the page has drawn two frames: whatever an input changed is painted. A
+# page whose tab is in the background (while the help's is in front) draws none: a
+# second is enough for it.
 TWO_FRAMES = r"""
 const done = arguments[arguments.length - 1];
 requestAnimationFrame(() => requestAnimationFrame(() => done(true)));
+setTimeout(() => done(false), 1000);
 """
 
 
