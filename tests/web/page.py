@@ -129,7 +129,12 @@ class Browser:
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
-        service = Service(CHROMEDRIVER, log_path=os.path.join(work, "chromedriver.log"))
+        # Chromium keeps crash settings and dconf's cache under the home: here, a home
+        # of its own in the build tree.
+        home = os.path.join(work, "home")
+        env = {**os.environ, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+               "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+        service = Service(CHROMEDRIVER, log_path=os.path.join(work, "chromedriver.log"), env=env)
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_script_timeout(30)
 
