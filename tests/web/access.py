@@ -12,15 +12,17 @@ import os
 import subprocess
 import tarfile
 
-from game import (CMDSOLUCIO, CMDYES, MNUAJUDA, MNUREFERENT, enter_game,
+from game import (CMDINICI, CMDSOLUCIO, CMDYES, MNUAJUDA, MNUDIFICULTAT, MNUJOC, MNUJUGADES,
+                  MNUREFERENT, enter_game, leave_menus,
                   first_box, missing_digits, session, start_game, txtnum, type_row, wait_focus)
 from page import ABOUT_WINDOW, Failure, Native, check, native_code, plain_caption, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CACHE = os.path.join(os.path.expanduser("~"), ".cache", "quilovanta")
 
-# The roles Chromium gives each kind of control, by the design's kind.
-ROLES = {1: {"button"}, 2: {"textbox"}}
+# The roles Chromium gives each kind of control, by the design's kind: buttons, boxes
+# and frames (named by their caption).
+ROLES = {1: {"button"}, 2: {"textbox"}, 3: {"group"}}
 
 
 def ax_nodes(browser):
@@ -33,27 +35,15 @@ def value(node, key):
 
 def ax_by_dom(browser):
     """The accessibility tree's nodes that are not ignored, by the DOM id of their
-    element."""
+    element; and all its nodes."""
     nodes = ax_nodes(browser)
-    ids = browser.run("""
-        const found = {};
-        for (const e of document.querySelectorAll('[id]')) found[e.id] = e;
-        return Object.keys(found);
-    """)
     by_backend = {n.get("backendDOMNodeId"): n for n in nodes if not n.get("ignored")}
     result = {}
-    for element_id in ids:
-        node_id = browser.cdp("DOM.describeNode", objectId=remote_object(browser, element_id))
-        backend = node_id["node"]["backendNodeId"]
+    for element_id in browser.run("return [...document.querySelectorAll('[id]')].map((e) => e.id)"):
+        backend = backend_node(browser, f"[id={json.dumps(element_id)}]")
         if backend in by_backend:
             result[element_id] = by_backend[backend]
     return result, nodes
-
-
-def remote_object(browser, element_id):
-    found = browser.cdp("Runtime.evaluate",
-                        expression=f"document.getElementById({json.dumps(element_id)})")
-    return found["result"]["objectId"]
 
 
 def element_ids(native):
@@ -81,6 +71,45 @@ def check_controls(browser, native, faults):
         want = state["name"] or plain_caption(state["text"])
         if value(node, "name") != want:
             faults.append(f"{ids[c]}: named {value(node, 'name')!r}, not {want!r}")
+    check_menus(browser, native, faults)
+
+
+def check_menus(browser, native, faults):
+    """Every menu item in sight (the bar's, and those of the menus open): a menu item,
+    or a checkable one bearing the behaviour's check mark, named by its caption,
+    disabled where the behaviour's is."""
+    menus = native.design()["menus"]
+    tree = {n["backendDOMNodeId"]: n for n in ax_nodes(browser)
+            if n.get("backendDOMNodeId") is not None and not n.get("ignored")}
+    for m, design in enumerate(menus):
+        node = tree.get(backend_node(browser, f"[data-menu='{m}']"))
+        if node is None:
+            if design["parent"] < 0:
+                faults.append(f"menu {design['name']}: not in the accessibility tree")
+            continue  # in a menu that is closed
+        state = native.state["menus"][m]
+        role = value(node, "role")
+        want = "menuitemcheckbox" if design["checkable"] else "menuitem"
+        properties = {p["name"]: value(p, "value") for p in node.get("properties", [])}
+        if role != want:
+            faults.append(f"menu {design['name']}: role {role}, not {want}")
+        if value(node, "name") != plain_caption(design["caption"]):
+            faults.append(f"menu {design['name']}: named {value(node, 'name')!r}")
+        if bool(properties.get("disabled")) == state["enabled"]:
+            faults.append(f"menu {design['name']}: disabled {properties.get('disabled')}, "
+                          f"enabled natively {state['enabled']}")
+        if design["checkable"] and (properties.get("checked") == "true") != state["checked"]:
+            faults.append(f"menu {design['name']}: checked {properties.get('checked')!r}, "
+                          f"natively {state['checked']}")
+
+
+def backend_node(browser, css):
+    """The DevTools backend id of the element `css` finds, by which the accessibility
+    tree names it."""
+    found = browser.cdp("Runtime.evaluate", expression=f"document.querySelector({json.dumps(css)})")
+    if "objectId" not in found["result"]:
+        return None
+    return browser.cdp("DOM.describeNode", objectId=found["result"]["objectId"])["node"]["backendNodeId"]
 
 
 def exposed_texts(nodes):
@@ -217,6 +246,12 @@ def case_accessibility(site, driver, out):
 
             enter_game(page)
             native.act("press 1")
+            # The settings' menus open, before a game locks them.
+            page.choose_by_clicks([MNUJOC, MNUJUGADES])
+            check_menus(browser, native, faults)
+            page.choose_by_clicks([MNUDIFICULTAT])
+            check_menus(browser, native, faults)
+            leave_menus(page, CMDINICI, "INICI JOC")
             start_game(page)
             native.act("press 0")
             code = native_code(driver, seed)

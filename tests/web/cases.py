@@ -15,7 +15,7 @@ from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICAC
                   LOST, MNUAJUDA, MNUDIFICIL, MNUDIFICULTAT, MNUFACIL, MNUINSTRUCCIONS, MNUJOC,
                   MNUJUGADES, SETTINGS,
                   TXTGUANYADES, TXTPERDUDES, WON, check_counts, enter_game,
-                  first_box, focus_of, lblmorts, missing_digits, numero, read_solution,
+                  first_box, focus_of, leave_menus, lblmorts, missing_digits, numero, read_solution,
                   same_code, score, session, shown, start_game, txtjugada, txtnum, type_row,
                   wait_focus)
 from page import GAME_WINDOW, NO_WINDOW, START_WINDOW, check, native_code, run_case, wait_for
@@ -25,7 +25,7 @@ import agreement
 import performance
 import schemes
 
-ENTER, ESCAPE, ALT = "\ue007", "\ue00c", "\ue00a"
+ENTER, ALT = "\ue007", "\ue00a"
 GREEN = "rgb(0, 255, 0)"
 
 
@@ -45,10 +45,7 @@ def check_locked_menus(page):
     page.choose_by_clicks([MNUJOC, MNUJUGADES])
     check(not page.element(f"[data-menu='{numero(1)}']").is_displayed(),
           "a click on the disabled \"Nº de jugades\" opens its menu")
-    page.keys(ESCAPE)
-    if focus_of(page) != box:
-        page.keys(ESCAPE)
-    wait_focus(page, box, "the box being filled, after Escape left the menus")
+    leave_menus(page, box, "the box being filled")
     check(page.state()["menus"][numero(5)]["checked"], "the number of rows changed in play")
 
 

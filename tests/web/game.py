@@ -95,6 +95,16 @@ def text_of(page, control):
     return page.state()["controls"][control]["text"]
 
 
+def leave_menus(page, control, what):
+    """Escape, as many times as menus are open (three at most), until the focus is back
+    on `control`, the one that had it before."""
+    for _ in range(3):
+        page.keys("\ue00c")
+        if focus_of(page) == control:
+            return
+    wait_focus(page, control, f"{what}, after Escape left the menus")
+
+
 def enter_game(page):
     """Enter on the start window's focused "Entrar": the game window, its focus on
     "INICI JOC"."""

@@ -98,7 +98,7 @@ QuilovantaControlDesign designOf(const QuilovantaProgram* program, int control) 
 
 // The open window's design, as far as a test needs it to act on the window: each
 // control's name, kind, frame, place in the focus order and masking; each menu item's
-// name, caption and parent.
+// name, caption, parent, and whether it opens a menu or bears a check mark.
 std::string windowDesign(const QuilovantaProgram* program) {
     std::ostringstream out;
     out << "{\"controls\":[";
@@ -114,7 +114,8 @@ std::string windowDesign(const QuilovantaProgram* program) {
         quilovanta_menu_design(program, m, &d);
         out << (m ? "," : "") << "{\"name\":\"" << d.name
             << "\",\"caption\":" << json(text(d.caption, d.caption_length))
-            << ",\"parent\":" << d.parent << ",\"submenu\":" << boolean(d.submenu) << "}";
+            << ",\"parent\":" << d.parent << ",\"submenu\":" << boolean(d.submenu)
+            << ",\"checkable\":" << boolean(d.checkable) << "}";
     }
     return out.str() + "]}";
 }
