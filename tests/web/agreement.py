@@ -1,7 +1,8 @@
 """The page against the behaviour run natively: the same seeded sequences of actions,
 driven in the page with real clicks and keys and through native_driver, must leave the
 same observable state after every action: the open window, its caption, every
-control's text, shown, enabled and accessible name, the focus, every menu item's
+control's text, shown, enabled, accessible name and green of an exactly placed digit,
+the focus, every menu item's
 enabled state and check mark, what was announced and the message box."""
 
 import random
@@ -9,13 +10,17 @@ import random
 from game import GAME_WINDOW, MNUINSTRUCCIONS, session
 from page import Failure, Native, check, hex_units, plain_caption
 
-SEEDS = (7, 20261214, 18446744073709551557)  # the last near 2^64: the seed's high bits
+# Each seed with the actions its sequence opens with; the last seed is near 2^64, for
+# the seed's high bits. Easy mode is chosen in one, so that green boxes are compared.
+SEEDS = ((7, []), (20261214, ["click CmdEntrar", "choose MNUFACIL", "choose numero(10)"]),
+         (18446744073709551557, []))
 ACTIONS = 120  # a sequence's length, unless the program ends before
 # What ends the program or leaves the game window: only in a sequence's last quarter,
 # so that most of it is spent in games.
 LEAVING = {"Cmdno", "CmdSortir", "MNUEND", "MNUREFERENT"}
 
 BUTTON, TEXT_BOX, FRAME = 1, 2, 3
+GREEN = 5  # the behaviour's colour of an exactly placed digit's box
 ENTER, TAB, END, SHIFT, ALT = "\ue007", "\ue004", "\ue010", "\ue008", "\ue00a"
 
 
@@ -73,7 +78,7 @@ def every_choice(state, design, window):
     if focus >= 0 and controls[focus]["kind"] == TEXT_BOX:
         # In an open row mostly digits, so that games are played to their end.
         row = 4 if controls[focus]["name"].startswith("Txtjugada") else 1
-        for character, weight in (("0", 3), ("3", 3), ("5", 3), ("7", 3), ("9", 3), ("a", 1)):
+        for character, weight in [(d, 2) for d in "0123456789"] + [("a", 1)]:
             weight *= row
             # End first: the caret after the text, wherever a click left it.
             found.append((weight, f"type {character!r} into {controls[focus]['name']}",
@@ -126,7 +131,9 @@ def expected_from(native_state, design):
     if native_state["window"]:
         expected["caption"] = native_state["caption"]
         expected["controls"] = [
-            {**c, "text": plain_caption(c["text"]) if d["kind"] in (BUTTON, FRAME) else c["text"]}
+            {"text": plain_caption(c["text"]) if d["kind"] in (BUTTON, FRAME) else c["text"],
+             "visible": c["visible"], "enabled": c["enabled"], "name": c["name"],
+             "green": c["back"] == GREEN}
             for c, d in zip(native_state["controls"], design["controls"])]
         expected["focus"] = native_state["focus"]
         expected["menus"] = native_state["menus"]
@@ -152,7 +159,7 @@ def differences(expected, got, design):
             if have is None:
                 found.append(f"{name}: not in the page")
                 continue
-            for field in ("text", "visible", "enabled", "name"):
+            for field in ("text", "visible", "enabled", "name", "green"):
                 if want[field] != have[field]:
                     found.append(f"{name} {field}: expected {want[field]!r}, the page has "
                                  f"{have[field]!r}")
@@ -174,15 +181,18 @@ def compare(page, native, history):
                       + "\n  ".join(history[-12:]) + "\n" + "\n".join(found[:20]))
 
 
-def play_sequence(page, native, seed):
+def play_sequence(page, native, seed, opening):
     rng = random.Random(seed)
     history = [f"seed {seed}: the program starts"]
-    actions = ends = 0
+    actions = ends = greens = 0
     page.open()
     compare(page, native, history)
     for step in range(ACTIONS):
         window = native.state["window"]
         options = choices(native.state, native.design(), window, step >= ACTIONS * 3 // 4)
+        if step < len(opening):
+            options = [o for o in options if o[1] == opening[step]]
+            check(options, f"the opening's {opening[step]} cannot be taken")
         _, description, on_page, native_action, _ = rng.choices(
             options, weights=[o[0] for o in options])[0]
         history.append(f"{step + 1}. {description}")
@@ -193,6 +203,7 @@ def play_sequence(page, native, seed):
         page.settle()
         compare(page, native, history)
         ends += len(native.state["announced"])
+        greens += any(c["back"] == GREEN for c in native.state.get("controls", []))
         if native.state["messages"]:
             history.append("   Enter on the message box's OK")
             page.mark()
@@ -201,23 +212,25 @@ def play_sequence(page, native, seed):
             compare(page, native, history)
         if native.state["window"] == 0:
             break
-    return history, actions, ends
+    return history, actions, ends, greens
 
 
 def case_agreement(site, driver, out):
     """Three seeded sequences of clicks, keys and menu choices: the page and the native
     behaviour in the same state after every action."""
-    steps = games = 0
-    for seed in SEEDS:
+    steps = games = green = 0
+    for seed, opening in SEEDS:
         native = Native(driver, seed)
         try:
             with session(out, seed, folder=site) as (_, _browser, page):
-                history, actions, ends = play_sequence(page, native, seed)
+                history, actions, ends, greens = play_sequence(page, native, seed, opening)
         finally:
             native.close()
         steps += actions
         games += ends
-        print(f"seed {seed}: {actions} actions agree, {ends} game(s) ended; the last: "
-              f"{history[-1]}")
+        green += greens
+        print(f"seed {seed}: {actions} actions agree, {ends} game(s) ended, {greens} with green "
+              f"boxes; the last: {history[-1]}")
     check(steps >= len(SEEDS) * 20, f"only {steps} actions compared")
     check(games >= 2, f"only {games} game(s) played to their end")
+    check(green, "no box was ever green")

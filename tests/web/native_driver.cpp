@@ -15,7 +15,8 @@
 //                  round the end of the window's focus order
 //     backtab      Shift+Tab
 // It prints one JSON line for the state as the program starts, then one after each
-// action: {"window", "caption", "controls": [{"text", "visible", "enabled", "name"}],
+// action: {"window", "caption", "controls": [{"text", "visible", "enabled", "name",
+// "back"}],
 // "focus", "menus": [{"enabled", "checked"}], "announced", "messages", "help"}, and
 // "design" when a window has opened. A masked box's text is printed as one "*" per
 // character, as it is drawn.
@@ -140,7 +141,8 @@ std::string state(QuilovantaProgram* program) {
             out << (c ? "," : "") << "{\"text\":" << json(shown)
                 << ",\"visible\":" << boolean(quilovanta_visible(program, c))
                 << ",\"enabled\":" << boolean(quilovanta_enabled(program, c))
-                << ",\"name\":" << json(named) << "}";
+                << ",\"name\":" << json(named)
+                << ",\"back\":" << quilovanta_back_colour(program, c) << "}";
         }
         out << "],\"focus\":" << quilovanta_focused(program) << ",\"menus\":[";
         for (int m = 0; m < quilovanta_menu_count(program); ++m)

@@ -210,6 +210,7 @@ for (const e of root.querySelectorAll("[data-control]")) {
         visible: !e.hidden,
         enabled: native ? !e.disabled : e.getAttribute("aria-disabled") !== "true",
         name: e.getAttribute("aria-label") || "",
+        green: getComputedStyle(e).backgroundColor === "rgb(0, 255, 0)",
     };
 }
 state.controls = controls;
