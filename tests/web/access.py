@@ -15,7 +15,7 @@ import tarfile
 from game import (CMDINICI, CMDSOLUCIO, CMDYES, MNUAJUDA, MNUDIFICULTAT, MNUJOC, MNUJUGADES,
                   MNUREFERENT, enter_game, leave_menus,
                   first_box, missing_digits, session, start_game, txtnum, type_row, wait_focus)
-from page import ABOUT_WINDOW, Failure, Native, check, native_code, plain_caption, wait_for
+from page import ABOUT_WINDOW, ENTER, Failure, Native, check, native_code, plain_caption, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CACHE = os.path.join(os.path.expanduser("~"), ".cache", "quilovanta")
@@ -292,7 +292,7 @@ def case_accessibility(site, driver, out):
             page.click(page.control(CMDSOLUCIO))
             wait_for("the message box", lambda: page.state()["message"])
             run_axe(browser, source, "the solution's message box", faults)
-            page.keys("\ue007")
+            page.keys(ENTER)
 
             page.choose_by_clicks([MNUAJUDA, MNUREFERENT])
             native.act(f"choose {MNUREFERENT}")

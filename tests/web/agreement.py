@@ -8,7 +8,7 @@ enabled state and check mark, what was announced and the message box."""
 import random
 
 from game import GAME_WINDOW, MNUINSTRUCCIONS, session
-from page import Failure, Native, check, hex_units, plain_caption
+from page import ALT, END, ENTER, SHIFT, TAB, Failure, Native, check, hex_units, plain_caption
 
 # Each seed with the actions its sequence opens with; the last seed is near 2^64, for
 # the seed's high bits. Easy mode is chosen in one, so that green boxes are compared.
@@ -21,7 +21,6 @@ LEAVING = {"Cmdno", "CmdSortir", "MNUEND", "MNUREFERENT"}
 
 BUTTON, TEXT_BOX, FRAME = 1, 2, 3
 GREEN = 5  # the behaviour's colour of an exactly placed digit's box
-ENTER, TAB, END, SHIFT, ALT = "\ue007", "\ue004", "\ue010", "\ue008", "\ue00a"
 
 
 def can_hold_focus(state, design, control):

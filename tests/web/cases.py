@@ -18,14 +18,15 @@ from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICAC
                   first_box, focus_of, leave_menus, lblmorts, missing_digits, numero, read_solution,
                   same_code, score, session, shown, start_game, txtjugada, txtnum, type_row,
                   wait_focus)
-from page import GAME_WINDOW, NO_WINDOW, START_WINDOW, check, native_code, run_case, wait_for
+from page import (ALT, ARROW_DOWN, ARROW_RIGHT, ENTER, F10, GAME_WINDOW, NO_WINDOW, START_WINDOW,
+                  check, native_code, run_case, wait_for)
 
 import access
 import agreement
 import performance
 import schemes
 
-ENTER, ALT = "\ue007", "\ue00a"
+
 GREEN = "rgb(0, 255, 0)"
 
 
@@ -69,7 +70,8 @@ def check_help(page):
 
 def case_games(site, driver, out):
     """A won game then a lost one, played with real keys: the code read from Solució,
-    the counts of each row, the verdicts and the tallies, the menus locked in play,
+    the counts of each row, the verdicts and the tallies, the menus locked in play and
+    used from the keyboard and the mouse,
     "Si" clearing the board, easy mode's green boxes, the settings' check marks, the help,
     "No" ending the program and the page starting it again."""
     seed = 4242
@@ -114,7 +116,11 @@ def case_games(site, driver, out):
         check(not c[CMDYES]["visible"] and not c[CMDNO]["visible"], "Si leaves the panel shown")
         check(all(state["menus"][m]["enabled"] for m in SETTINGS), "Si leaves the menus locked")
 
-        page.choose_by_clicks([MNUJOC, MNUJUGADES, numero(1)])
+        # One row from the keyboard, as the ARIA menubar pattern has it: F10 to the bar,
+        # Right to "Joc", Down into it ("Nº de jugades"), Right into that ("1"), Enter.
+        focus = focus_of(page)
+        page.keys(F10, ARROW_RIGHT, ARROW_DOWN, ARROW_RIGHT, ENTER)
+        wait_focus(page, focus, "the control that had it before the menus")
         page.choose_by_clicks([MNUJOC, MNUDIFICULTAT, MNUFACIL])
         state = page.state()
         marks = {m: state["menus"][m]["checked"] for m in (numero(1), numero(5), MNUFACIL, MNUDIFICIL)}

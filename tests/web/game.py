@@ -4,7 +4,7 @@ played in the page with real keys, shared by the cases."""
 import contextlib
 import os
 
-from page import GAME_WINDOW, Browser, Page, Site, check, native_code, wait_for
+from page import ALT, ENTER, ESCAPE, GAME_WINDOW, Browser, Page, Site, check, native_code, wait_for
 
 # The start window's controls.
 CMD_ENTRAR, CMD_SORTIR = 1, 2
@@ -99,7 +99,7 @@ def leave_menus(page, control, what):
     """Escape, as many times as menus are open (three at most), until the focus is back
     on `control`, the one that had it before."""
     for _ in range(3):
-        page.keys("\ue00c")
+        page.keys(ESCAPE)
         if focus_of(page) == control:
             return
     wait_focus(page, control, f"{what}, after Escape left the menus")
@@ -109,14 +109,14 @@ def enter_game(page):
     """Enter on the start window's focused "Entrar": the game window, its focus on
     "INICI JOC"."""
     wait_focus(page, CMD_ENTRAR, "Entrar")
-    page.keys("\ue007")  # Enter
+    page.keys(ENTER)
     wait_for("the game window", lambda: page.state()["window"] == GAME_WINDOW)
     wait_focus(page, CMDINICI, "INICI JOC")
 
 
 def start_game(page):
     """Alt+I on "&INICI JOC": row 1's first box takes the focus."""
-    page.chord("\ue00a", "i")  # Alt
+    page.chord(ALT, "i")
     wait_focus(page, first_box(1), "row 1's first box")
 
 
@@ -124,12 +124,12 @@ def read_solution(page):
     """Alt+S on "&Solució": the message box shows the code; Enter closes it and the
     focus goes back where it was. Returns the code as the message box reads it."""
     before = focus_of(page)
-    page.chord("\ue00a", "s")
+    page.chord(ALT, "s")
     state = wait_for("the solution's message box", lambda: (s := page.state())["message"] and s)
     focused = page.browser.run("const a = document.activeElement;"
                                "return a.closest('#missatge') && a.tagName === 'BUTTON'")
     check(focused, "the message box opens without the focus on its OK button")
-    page.keys("\ue007")
+    page.keys(ENTER)
     wait_for("the message box to close", lambda: page.state()["message"] is None)
     wait_focus(page, before, "the control that had it before Solució")
     return state["message"]

@@ -27,6 +27,11 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
 
+# Keys as the WebDriver protocol codes them (Selenium's Keys, without importing it
+# before the case knows Selenium is there).
+ENTER, TAB, END, SHIFT, ALT, ESCAPE = "\ue007", "\ue004", "\ue010", "\ue008", "\ue00a", "\ue00c"
+F10, ARROW_RIGHT, ARROW_DOWN = "\ue03a", "\ue014", "\ue015"
+
 # The windows, as the C interface numbers them, and their design names.
 NO_WINDOW, START_WINDOW, GAME_WINDOW, ABOUT_WINDOW = 0, 1, 2, 3
 WINDOW_IDS = {START_WINDOW: "frmInici", GAME_WINDOW: "FrmJoc", ABOUT_WINDOW: "frmacercade"}

@@ -13,7 +13,7 @@ from game import (CMDSOLUCIO, LBLRECORDATORI, MNUAJUDA, MNUDIFICULTAT, MNUFACIL,
                   MNUJOC, MNUREFERENT, WON, LBLQUALIFICACIO, enter_game, label, lblferits,
                   lblmorts, missing_digits, read_solution, session, start_game, txtjugada,
                   type_row, wait_focus)
-from page import ABOUT_WINDOW, check, wait_for
+from page import ABOUT_WINDOW, ENTER, check, wait_for
 
 DESKTOP_BLUE = (58, 110, 165)
 RED = (255, 0, 0)
@@ -208,7 +208,7 @@ def scheme_case(site, driver, out, scheme):
         code = read_solution(page)
         type_row(page, 1, code)
         wait_for("the win", lambda: page.state()["controls"][LBLQUALIFICACIO]["text"] == WON)
-        page.keys("\ue007")  # Si
+        page.keys(ENTER)  # Si
         start_game(page)
         code = read_solution(page)
         others = missing_digits(code)
