@@ -16,10 +16,9 @@
 //     backtab      Shift+Tab
 // It prints one JSON line for the state as the program starts, then one after each
 // action: {"window", "caption", "controls": [{"text", "visible", "enabled", "name",
-// "back"}],
-// "focus", "menus": [{"enabled", "checked"}], "announced", "messages", "help"}, and
-// "design" when a window has opened. A masked box's text is printed as one "*" per
-// character, as it is drawn.
+// "back"}], "focus", "menus": [{"enabled", "checked"}], "announced", "messages",
+// "help"}, and "design" when a window has opened. A masked box's text is printed as one
+// "*" per character, as it is drawn.
 
 #include "behaviour/c_interface.h"
 
@@ -181,7 +180,8 @@ bool apply(QuilovantaProgram* program, const std::string& line) {
         quilovanta_choose(program, target);
     } else if (verb == "focus") {
         quilovanta_focus(program, target);
-    } else if (verb == "edit" || verb == "type") {
+    } else if ((verb == "edit" || verb == "type") && target >= 0 &&
+               target < quilovanta_control_count(program)) {
         std::u16string units = fromHex(argument);
         if (verb == "type") {
             size_t length = 0;
