@@ -273,7 +273,7 @@ def case_accessibility(site, driver, out):
                   f"row 2's first box is said as {[value(n, 'name') for n in focused]}, "
                   f"not {want!r}")
             print("The game window after a scored row, as the accessibility tree has it:")
-            for line in outline(nodes)[:60]:
+            for line in outline(nodes):
                 print("  " + line)
 
             type_row(page, 2, code)
@@ -312,7 +312,9 @@ def outline(nodes):
     def walk(node, depth):
         if not node.get("ignored"):
             role, name = value(node, "role"), value(node, "name")
-            if role not in ("none", "generic", "InlineTextBox") or name:
+            if role == "InlineTextBox":
+                return  # the text's runs, said with the text itself
+            if role not in ("none", "generic") or name:
                 lines.append("  " * depth + f"{role}: {name!r}" if name else "  " * depth + role)
                 depth += 1
         for child in node.get("childIds", []):
