@@ -8,7 +8,7 @@ enabled state and check mark, what was announced and the message box."""
 import random
 
 from game import GAME_WINDOW, MNUINSTRUCCIONS, session
-from page import ALT, END, ENTER, SHIFT, TAB, Failure, Native, check, hex_units, plain_caption
+from page import ALT, END, ENTER, ESCAPE, SHIFT, TAB, Failure, Native, check, hex_units, plain_caption
 
 # Each seed with the actions its sequence opens with; the last seed is near 2^64, for
 # the seed's high bits. Easy mode is chosen in one, so that green boxes are compared.
@@ -17,7 +17,7 @@ SEEDS = ((7, []), (20261214, ["click CmdEntrar", "choose MNUFACIL", "choose nume
 ACTIONS = 120  # a sequence's length, unless the program ends before
 # What ends the program or leaves the game window: only in a sequence's last quarter,
 # so that most of it is spent in games.
-LEAVING = {"Cmdno", "CmdSortir", "MNUEND", "MNUREFERENT"}
+LEAVING = {"Cmdno", "CmdSortir", "MNUEND", "MNUREFERENT", "cmdOK"}
 
 BUTTON, TEXT_BOX, FRAME = 1, 2, 3
 GREEN = 5  # the behaviour's colour of an exactly placed digit's box
@@ -93,6 +93,9 @@ def every_choice(state, design, window):
         if dialog or tab_stays_inside(state, design, False):
             found.append((1, "Shift+Tab", lambda page: page.chord(SHIFT, TAB), "backtab", None))
     found += access_keys(state, design)
+    action = escape(state, design)
+    found.append((1, "Esc", lambda page: page.keys(ESCAPE), action,
+                  None if action == "nothing" else design["controls"][int(action.split()[1])]["name"]))
     items = []
     for m, menu in enumerate(design["menus"]):
         path = menu_path(design, m)
@@ -106,6 +109,15 @@ def every_choice(state, design, window):
     # The menus together weigh as much as a button or two.
     found += [(8 / len(items), *item) for item in items]
     return found
+
+
+def escape(state, design):
+    """Esc clicks the window's cancel button, where it has one the player can reach;
+    elsewhere it does nothing, a dialog's included."""
+    for c, control in enumerate(design["controls"]):
+        if control["cancel"] and can_hold_focus(state, design, c):
+            return f"press {c}"
+    return "nothing"
 
 
 def access_keys(state, design):

@@ -18,7 +18,7 @@ from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICAC
                   first_box, focus_of, leave_menus, lblmorts, missing_digits, numero, read_solution,
                   same_code, score, session, shown, start_game, txtjugada, txtnum, type_row,
                   wait_focus)
-from page import (ALT, ARROW_DOWN, ARROW_RIGHT, ENTER, F10, GAME_WINDOW, NO_WINDOW, START_WINDOW,
+from page import (ALT, ARROW_DOWN, ARROW_RIGHT, ENTER, ESCAPE, F10, GAME_WINDOW, NO_WINDOW, START_WINDOW,
                   check, native_code, run_case, wait_for)
 
 import access
@@ -69,7 +69,7 @@ def check_help(page):
 
 
 def case_games(site, driver, out):
-    """A won game then a lost one, played with real keys: the code read from Solució,
+    """Esc on the start window; a won game then a lost one, played with real keys: the code read from Solució,
     the counts of each row, the verdicts and the tallies, the menus locked in play and
     used from the keyboard and the mouse,
     "Si" clearing the board, easy mode's green boxes, the settings' check marks, the help,
@@ -77,6 +77,9 @@ def case_games(site, driver, out):
     seed = 4242
     with session(out, seed, folder=site) as (_, _browser, page):
         page.open()
+        escape_fault = escape_on_start(page)
+        if escape_fault:
+            page.open()  # the rest of the case on a page loaded again
         enter_game(page)
         state = page.state()
         check(state["menus"][numero(5)]["checked"] and state["menus"][MNUDIFICIL]["checked"],
@@ -158,6 +161,18 @@ def case_games(site, driver, out):
         page.keys(ENTER)
         wait_for("the start window again", lambda: page.state()["window"] == START_WINDOW)
         wait_focus(page, CMD_ENTRAR, "Entrar, in the program started again")
+    check(not escape_fault, escape_fault)
+
+
+def escape_on_start(page):
+    """Esc on the start window, the first key after the page has loaded: the window
+    has no cancel button, so it stays open with its focus. Returns the fault, if any."""
+    page.keys(ESCAPE)
+    state = page.state()
+    if state["window"] != START_WINDOW or state.get("focus") != CMD_ENTRAR:
+        return (f"Esc as the page's first key leaves window {state['window']} open (the start "
+                f"window is {START_WINDOW}), the focus on {state.get('focus_tag')}")
+    return None
 
 
 def case_offline(site, driver, out):

@@ -14,6 +14,7 @@
 //     tab          the Tab key: the focus goes to the next control that can hold it,
 //                  round the end of the window's focus order
 //     backtab      Shift+Tab
+//     nothing      a key the window does not take: the state again
 // It prints one JSON line for the state as the program starts, then one after each
 // action: {"window", "caption", "controls": [{"text", "visible", "enabled", "name",
 // "back"}], "focus", "menus": [{"enabled", "checked"}], "announced", "messages",
@@ -97,7 +98,8 @@ QuilovantaControlDesign designOf(const QuilovantaProgram* program, int control) 
 }
 
 // The open window's design, as far as a test needs it to act on the window: each
-// control's name, kind, frame, place in the focus order and masking; each menu item's
+// control's name, kind, frame, place in the focus order, masking and whether Esc clicks
+// it; each menu item's
 // name, caption, parent, and whether it opens a menu or bears a check mark.
 std::string windowDesign(const QuilovantaProgram* program) {
     std::ostringstream out;
@@ -106,7 +108,8 @@ std::string windowDesign(const QuilovantaProgram* program) {
         const QuilovantaControlDesign d = designOf(program, c);
         out << (c ? "," : "") << "{\"name\":\"" << d.name << "\",\"kind\":" << d.kind
             << ",\"parent\":" << d.parent << ",\"tab_index\":" << d.tab_index
-            << ",\"password\":" << boolean(d.password) << "}";
+            << ",\"password\":" << boolean(d.password)
+            << ",\"cancel\":" << boolean(d.cancel_button) << "}";
     }
     out << "],\"menus\":[";
     for (int m = 0; m < quilovanta_menu_count(program); ++m) {
@@ -190,6 +193,7 @@ bool apply(QuilovantaProgram* program, const std::string& line) {
         }
         quilovanta_edit(program, target, reinterpret_cast<const uint16_t*>(units.data()),
                         units.size());
+    } else if (verb == "nothing") {
     } else if (verb == "tab" || verb == "backtab") {
         const int from = quilovanta_focused(program);
         quilovanta_focus(program, quilovanta_next_focus(program, from, verb == "tab"));
