@@ -301,6 +301,7 @@ def case_accessibility(site, driver, out):
             run_axe(browser, source, "the About window", faults)
     finally:
         native.close()
+    faults = list(dict.fromkeys(faults))  # each once, though seen in several states
     check(not faults, "accessibility faults:\n  " + "\n  ".join(faults))
 
 
