@@ -9,6 +9,7 @@ import hashlib
 import io
 import json
 import os
+import shutil
 import subprocess
 import tarfile
 
@@ -182,6 +183,9 @@ def axe_source():
         lock = json.load(lock_file)
     tarball = os.path.join(CACHE, f"axe-core-{lock['version']}.tgz")
     if not os.path.exists(tarball):
+        if shutil.which("npm") is None:
+            raise Failure(f"axe-core {lock['version']} is not in {CACHE} and npm, which fetches "
+                          "it, is missing (Debian's package npm)")
         os.makedirs(CACHE, exist_ok=True)
         env = {**os.environ, "npm_config_cache": os.path.join(CACHE, "npm"),
                "npm_config_update_notifier": "false", "npm_config_audit": "false",
