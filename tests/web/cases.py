@@ -11,21 +11,18 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICACIO,
+import access  # noqa: E402 (the modules beside this one, once the path has them)
+import agreement  # noqa: E402
+import performance  # noqa: E402
+import schemes  # noqa: E402
+from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICACIO,  # noqa: E402
                   LOST, MNUAJUDA, MNUDIFICIL, MNUDIFICULTAT, MNUFACIL, MNUINSTRUCCIONS, MNUJOC,
-                  MNUJUGADES, SETTINGS,
-                  TXTGUANYADES, TXTPERDUDES, WON, check_counts, enter_game,
-                  first_box, focus_of, leave_menus, lblmorts, missing_digits, numero, read_solution,
-                  same_code, score, session, shown, start_game, txtjugada, txtnum, type_row,
-                  wait_focus)
-from page import (ALT, ARROW_DOWN, ARROW_RIGHT, ENTER, ESCAPE, F10, GAME_WINDOW, NO_WINDOW, START_WINDOW,
-                  check, native_code, run_case, wait_for)
-
-import access
-import agreement
-import performance
-import schemes
-
+                  MNUJUGADES, SETTINGS, TXTGUANYADES, TXTPERDUDES, WON, check_counts,
+                  enter_game, first_box, focus_of, leave_menus, lblmorts, missing_digits, numero,
+                  read_solution, same_code, score, session, shown, start_game, txtjugada, txtnum,
+                  type_row, wait_focus)
+from page import (ALT, ARROW_DOWN, ARROW_RIGHT, ENTER, ESCAPE, F10, GAME_WINDOW,  # noqa: E402
+                  NO_WINDOW, START_WINDOW, check, native_code, run_case, wait_for)
 
 GREEN = "rgb(0, 255, 0)"
 
