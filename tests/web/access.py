@@ -9,9 +9,8 @@ import hashlib
 import io
 import json
 import os
-import shutil
-import subprocess
 import tarfile
+import urllib.request
 
 from game import (CMDINICI, CMDSOLUCIO, CMDYES, MNUAJUDA, MNUDIFICULTAT, MNUJOC, MNUJUGADES,
                   MNUREFERENT, enter_game, leave_menus,
@@ -177,22 +176,25 @@ def live_region(nodes):
 
 
 def axe_source():
-    """axe.min.js of the version the lock file pins, fetched once with npm into the
-    cache and checked against the lock's sha512."""
+    """axe.min.js of the version the lock file pins, fetched once from the npm registry
+    into the cache and checked against the lock's sha512 before it is used."""
     with open(os.path.join(HERE, "axe-core.lock.json")) as lock_file:
         lock = json.load(lock_file)
     tarball = os.path.join(CACHE, f"axe-core-{lock['version']}.tgz")
     if not os.path.exists(tarball):
-        if shutil.which("npm") is None:
-            raise Failure(f"axe-core {lock['version']} is not in {CACHE} and npm, which fetches "
-                          "it, is missing (Debian's package npm)")
+        # The registry's own address of the package's tarball; no npm needed for one file.
+        url = f"https://registry.npmjs.org/axe-core/-/axe-core-{lock['version']}.tgz"
         os.makedirs(CACHE, exist_ok=True)
-        env = {**os.environ, "npm_config_cache": os.path.join(CACHE, "npm"),
-               "npm_config_update_notifier": "false", "npm_config_audit": "false",
-               "npm_config_fund": "false"}
-        subprocess.run(["npm", "pack", f"axe-core@{lock['version']}", "--silent",
-                        "--pack-destination", CACHE], check=True, env=env, timeout=300,
-                       stdout=subprocess.DEVNULL)
+        try:
+            with urllib.request.urlopen(url, timeout=120) as response:
+                data = response.read()
+        except OSError as error:
+            raise Failure(f"axe-core {lock['version']} is not in {CACHE} and {url} "
+                          f"could not be fetched: {error}") from error
+        partial = tarball + ".part"
+        with open(partial, "wb") as f:
+            f.write(data)
+        os.replace(partial, tarball)
     with open(tarball, "rb") as f:
         data = f.read()
     integrity = "sha512-" + base64.b64encode(hashlib.sha512(data).digest()).decode()

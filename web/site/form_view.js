@@ -89,11 +89,18 @@ export class FormView {
         }
         root.addEventListener("keydown", (event) => this.keyDown(event));
         root.addEventListener("focusin", (event) => this.focusIn(event));
-        if (dialog)
+        if (dialog) {
             root.addEventListener("cancel", (event) => {
                 event.preventDefault(); // a window closes only through its own handlers
                 this.clickFlagged("cancelButton");
             });
+            // A browser may close a dialog on Esc all the same (Chromium, before the
+            // player's first click or key): a window still open stays shown.
+            root.addEventListener("close", () => {
+                if (this.program.window() === this.kind && root.isConnected)
+                    this.show();
+            });
+        }
         return root;
     }
 
@@ -379,8 +386,9 @@ export class FormView {
         if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
             if (this.clickFlagged("defaultButton"))
                 event.preventDefault();
-        } else if (event.key === "Escape" && !(this.root instanceof HTMLDialogElement)) {
-            if (this.clickFlagged("cancelButton"))
+        } else if (event.key === "Escape") {
+            // A dialog's Esc is its cancel button's, never the browser's closing.
+            if (this.clickFlagged("cancelButton") || this.root instanceof HTMLDialogElement)
                 event.preventDefault();
         }
     }
