@@ -14,7 +14,9 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import pyatspi
+from contrast import contrast, luminance
 from desktop import (ABOUT_TITLE, ANNOUNCES, APPLICATION_TITLE, GAME_TITLE, START_TITLE,
                      EventLog, Program, Role, Skipped, activate, check, click_centre,
                      client_size, close_from_title_bar, describe, extents, find, find_all,
@@ -356,20 +358,6 @@ def pixel(png, x, y):
                             f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]",
                             "info:"], capture_output=True, text=True, timeout=30).stdout
     return tuple(int(v) for v in value.split(","))
-
-
-def luminance(rgb):
-    """Relative luminance, as the Web Content Accessibility Guidelines define it."""
-    def linear(value):
-        c = value / 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(v) for v in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(first, second):
-    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 class Shot:

@@ -6,6 +6,7 @@ reads at 4.5:1 or more on what is behind it."""
 
 import base64
 import os
+import sys
 import struct
 import zlib
 
@@ -14,6 +15,9 @@ from game import (CMDSOLUCIO, LBLRECORDATORI, MNUAJUDA, MNUDIFICULTAT, MNUFACIL,
                   lblmorts, missing_digits, read_solution, session, start_game, txtjugada,
                   type_row, wait_focus)
 from page import ABOUT_WINDOW, ENTER, check, wait_for
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from contrast import contrast  # noqa: E402 (found beside the other tests' helpers)
 
 DESKTOP_BLUE = (58, 110, 165)
 RED = (255, 0, 0)
@@ -91,20 +95,6 @@ class Shot:
         return [self.pixel(px, py)
                 for py in range(max(y, 0), min(y + h, self.height))
                 for px in range(max(x, 0), min(x + w, self.width))]
-
-
-def luminance(rgb):
-    """Relative luminance, as the Web Content Accessibility Guidelines define it."""
-    def linear(value):
-        c = value / 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(v) for v in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(first, second):
-    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 def drawn_text(shot, box):
