@@ -11,9 +11,15 @@ QT_HOST_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null
 # Qt's options, one a line, without comments or blank lines.
 qt_options() { sed 's/#.*//' "$QT_OPTIONS_FILE" | xargs printf '%s\n'; }
 
-# Qt's configure line after the prefix, one argument a line: the options file, then what
-# ties the build to this machine's host tools and to the toolchain.
+# Where the static Qt believes it is installed. Qt compiles its prefix into QtCore, which
+# the game links: a fixed one keeps the cache folder (and so the builder's home) out of
+# the .exe. It is installed into the cache folder all the same.
+QT_BUILT_PREFIX=/opt/quilovanta-qt6-static
+
+# Qt's configure line, one argument a line: the prefix, the options file, then what ties
+# the build to this machine's host tools and to the toolchain.
 qt_configure_arguments() {
+    printf '%s\n' -prefix "$QT_BUILT_PREFIX"
     qt_options
     printf '%s\n' -qt-host-path /usr -- -G Ninja \
         "-DCMAKE_TOOLCHAIN_FILE=$TOOLCHAIN" "-DQT_HOST_PATH_CMAKE_DIR=$QT_HOST_CMAKE_DIR"
@@ -34,10 +40,15 @@ QT_VERSION=${QT_VERSION%%-*}
 # The cache folder: Qt's version and a digest of everything that shapes the build: the
 # configure line (options file included), the toolchain file, the patches, and the
 # Debian versions of the cross compiler and of the Windows headers and libraries.
+# The compiler flags Qt is built with beyond the toolchain's, for a Qt built in WORK: its
+# source and build paths written as fixed names wherever __FILE__ reaches the code.
+qt_extra_flags() { printf '%s' "-ffile-prefix-map=$1=/usr/src/quilovanta-qt6-static"; }
+
 qt_digest() {
     {
         # Wherever the project is checked out: a clone elsewhere uses the same Qt.
         qt_configure_arguments | sed "s|$PWD|<project>|g"
+        qt_extra_flags "<work>"
         cat "$TOOLCHAIN" "${QT_PATCHES[@]}"
         dpkg-query -W g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     } | sha256sum | cut -c1-12
