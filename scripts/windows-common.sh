@@ -57,9 +57,11 @@ WINDOWS_CACHE=${QUILOVANTA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quilov
 QT_PREFIX="$WINDOWS_CACHE/qt-$QT_DEBIAN_VERSION-static-$(qt_digest)"
 
 # How a tree of the game is configured for Windows: the cached Qt, this machine's Qt host
-# tools, and the build-time tools built for this machine in HOST_TOOLS_BUILD.
+# tools, the build-time tools built for this machine in HOST_TOOLS_BUILD, and the same
+# bytes from the same source (what the tests run is what a release ships).
 HOST_TOOLS_BUILD="$PWD/build/windows/host-tools"
 CROSS_CMAKE_OPTIONS=(-G Ninja -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_PREFIX_PATH="$QT_PREFIX"
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$QT_HOST_CMAKE_DIR"
-    -DQUILOVANTA_HOST_TOOLS_DIR="$HOST_TOOLS_BUILD/assets")
+    -DQUILOVANTA_HOST_TOOLS_DIR="$HOST_TOOLS_BUILD/assets"
+    -DQUILOVANTA_REPRODUCIBLE=ON)
