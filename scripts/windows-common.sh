@@ -23,6 +23,12 @@ qt_configure_arguments() {
     qt_options
     printf '%s\n' -qt-host-path /usr -- -G Ninja \
         "-DCMAKE_TOOLCHAIN_FILE=$TOOLCHAIN" "-DQT_HOST_PATH_CMAKE_DIR=$QT_HOST_CMAKE_DIR"
+    # From Qt 6.5 on, the MIME database is gzipped into QtCore by CMake's own archiver,
+    # which writes the time of the build into the gzip header; gzip -n, which Qt uses in
+    # its place with this, writes none.
+    if dpkg --compare-versions "$QT_VERSION" ge 6.5; then
+        printf '%s\n' -DQT_AVOID_CMAKE_ARCHIVING_API=ON
+    fi
 }
 
 # The version of Debian's qt6-base that the host tools come from: the source package of
