@@ -31,6 +31,10 @@ qt_configure_arguments() {
     fi
 }
 
+# The compiler flags Qt is built with beyond the toolchain's, for a Qt built in WORK: its
+# source and build paths written as fixed names wherever __FILE__ reaches the code.
+qt_extra_flags() { printf '%s' "-ffile-prefix-map=$1=/usr/src/quilovanta-qt6-static"; }
+
 # The version of Debian's qt6-base that the host tools come from: the source package of
 # the same version (less a binary-only rebuild's "+bN") is the one built for Windows.
 QT_HOST_TOOLS_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null || true)
@@ -44,12 +48,9 @@ QT_VERSION=${QT_DEBIAN_VERSION%%+*}
 QT_VERSION=${QT_VERSION%%-*}
 
 # The cache folder: Qt's version and a digest of everything that shapes the build: the
-# configure line (options file included), the toolchain file, the patches, and the
-# Debian versions of the cross compiler and of the Windows headers and libraries.
-# The compiler flags Qt is built with beyond the toolchain's, for a Qt built in WORK: its
-# source and build paths written as fixed names wherever __FILE__ reaches the code.
-qt_extra_flags() { printf '%s' "-ffile-prefix-map=$1=/usr/src/quilovanta-qt6-static"; }
-
+# configure line (options file included), the extra compiler flags, the toolchain file,
+# the patches, and the Debian versions of the cross compiler and of the Windows headers
+# and libraries.
 qt_digest() {
     {
         # Wherever the project is checked out: a clone elsewhere uses the same Qt.
