@@ -1,5 +1,6 @@
 #include "behaviour/c_interface.h"
 
+#include "behaviour/colour_rule.h"
 #include "behaviour/frmacercade.h"
 #include "behaviour/frminici.h"
 #include "behaviour/frmjoc.h"
@@ -35,6 +36,11 @@ const uint16_t* units(const Text& text, size_t* length) {
     if (length != nullptr)
         *length = text.size();
     return reinterpret_cast<const uint16_t*>(text.data());
+}
+
+Rgb rgbOf(uint32_t rgb) {
+    return {static_cast<int>(rgb >> 16 & 0xff), static_cast<int>(rgb >> 8 & 0xff),
+            static_cast<int>(rgb & 0xff)};
 }
 
 int centipoints(const Font& font) {
@@ -257,6 +263,10 @@ int quilovanta_focused(const QuilovantaProgram* program) {
     return openWindow(program).focus();
 }
 
+int quilovanta_next_focus(const QuilovantaProgram* program, int control, int forward) {
+    return openWindow(program).nextInFocusOrder(control, forward != 0);
+}
+
 int quilovanta_menu_count(const QuilovantaProgram* program) {
     return program->window() ? openWindow(program).menuCount() : 0;
 }
@@ -267,6 +277,15 @@ int quilovanta_menu_enabled(const QuilovantaProgram* program, int menu) {
 
 int quilovanta_menu_checked(const QuilovantaProgram* program, int menu) {
     return openWindow(program).menu(menu).checked ? 1 : 0;
+}
+
+uint32_t quilovanta_text_colour(int colour, uint32_t window, uint32_t text, int high_contrast) {
+    if (colour < static_cast<int>(Colour::standard) || colour > static_cast<int>(Colour::white))
+        return text & 0xffffffu;
+    const Rgb drawn = ColourRule(rgbOf(window), rgbOf(text), high_contrast != 0)
+                          .textColour(behaviour::rgbOf(static_cast<Colour>(colour)), rgbOf(window));
+    return static_cast<uint32_t>(drawn.red) << 16 | static_cast<uint32_t>(drawn.green) << 8 |
+           static_cast<uint32_t>(drawn.blue);
 }
 
 void quilovanta_window_design(const QuilovantaProgram* program, QuilovantaWindowDesign* design) {
@@ -301,6 +320,7 @@ void quilovanta_control_design(const QuilovantaProgram* program, int control,
     design->cancel_button = c.cancelButton;
     design->name_says_value = c.nameSaysValue;
     design->picture = static_cast<int>(c.picture);
+    design->word_wrap = c.wordWrap;
 }
 
 void quilovanta_menu_design(const QuilovantaProgram* program, int menu,

@@ -92,9 +92,18 @@ const uint16_t* quilovanta_accessible_name(const QuilovantaProgram* program, int
 const uint16_t* quilovanta_accessible_description(const QuilovantaProgram* program, int control,
                                                   size_t* length);
 int quilovanta_focused(const QuilovantaProgram* program);
+/* The control Tab (`forward`) or Shift+Tab would move the focus to from `control`, in the
+ * window's focus order, going round; `control` itself when no other can hold it. */
+int quilovanta_next_focus(const QuilovantaProgram* program, int control, int forward);
 int quilovanta_menu_count(const QuilovantaProgram* program);
 int quilovanta_menu_enabled(const QuilovantaProgram* program, int menu);
 int quilovanta_menu_checked(const QuilovantaProgram* program, int menu);
+
+/* The colour to draw text of the design's colour `colour` (numbered as above) in, on a
+ * window of the colour scheme whose window and text colours are `window` and `text`
+ * (0xRRGGBB), when the system does or does not ask for high contrast: the colour
+ * itself in the light scheme it was chosen for, else one that reads on the window. */
+uint32_t quilovanta_text_colour(int colour, uint32_t window, uint32_t text, int high_contrast);
 
 /* The open window's design: places and sizes in twips, fonts in hundredths of a point. */
 typedef struct QuilovantaControlDesign {
@@ -107,7 +116,8 @@ typedef struct QuilovantaControlDesign {
     int centred;
     int tab_index; /* -1: never holds the focus */
     int password, default_button, cancel_button, name_says_value;
-    int picture; /* 0 none, 1 the start window's, 2 the About window's */
+    int picture;   /* 0 none, 1 the start window's, 2 the About window's */
+    int word_wrap; /* a label's text runs on over several lines */
 } QuilovantaControlDesign;
 
 typedef struct QuilovantaMenuDesign {

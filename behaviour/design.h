@@ -67,6 +67,7 @@ struct ControlDesign {
     bool defaultButton = false; // Enter clicks it
     bool cancelButton = false;  // Esc clicks it
     Picture picture = Picture::none;
+    bool wordWrap = false; // a label's text runs on over several lines at word breaks
     // What a screen reader says of it. An empty name leaves the front end's own: a
     // label's visible text, a button's caption without its "&".
     Text accessibleName;

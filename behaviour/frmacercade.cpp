@@ -43,6 +43,7 @@ WindowDesign makeDesign() {
                    u"Intenta adivinar amb el nombre d'intents que tu volguis el numero,generat "
                    u"aleatoriament, que amagen les 4 caselles de dalt.",
                    u"De què va el joc"));
+    w.controls.back().wordWrap = true;
     w.controls.push_back(blackLabel("lblTitle", {1560, 240, 3885, 480},
                                     u"Quilovanta 1.0", // replaced when the window loads
                                     u"Títol del programa"));

@@ -7,6 +7,11 @@
 // the monochrome one). A size the .ico holds is written as drawn; every other size is the
 // largest image (32x32) scaled to it pixel by pixel, nearest neighbour, which keeps the
 // pixel art crisp. The same .ico always gives the same PNG bytes.
+//
+//   quilovanta_render_icons --picture <picture> <output.png>
+//
+// writes any picture Qt reads (the About window's bitmap, for the web page) as a PNG of
+// the same pixels, again the same bytes every time.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,12 +63,35 @@ QImage render(const std::map<int, QImage>& images, int size) {
                                           Qt::FastTransformation);
 }
 
+// The --picture form: one picture as PNG.
+int convertPicture(const QString& input, const QString& output, QTextStream& err) {
+    QImageReader reader(input);
+    reader.setAutoTransform(false); // the pixels as stored, as the program draws them
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        err << "cannot read the picture " << input << " (" << reader.errorString() << ")\n";
+        return 1;
+    }
+    if (!image.save(output, "PNG")) {
+        err << "cannot write " << output << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
+    if (args.value(1) == QStringLiteral("--picture")) {
+        if (args.size() != 4) {
+            err << "usage: " << args.value(0) << " --picture <picture> <output.png>\n";
+            return 2;
+        }
+        return convertPicture(args[2], args[3], err);
+    }
     if (args.size() < 5) {
         err << "usage: " << args.value(0) << " <icon.ico> <theme-folder> <icon-name> <size>...\n";
         return 2;

@@ -95,6 +95,12 @@ int main() {
     quilovanta_menu_design(p, fj::numero(10), &menu);
     check(text(menu.caption, menu.caption_length) == u"10" && menu.parent == fj::MNUJUGADES,
           "the menus' design reads through the interface");
+    // Tab goes by the design's focus order, round its end, past what cannot hold it.
+    check(quilovanta_next_focus(p, fj::Cmdinici, 1) == fj::txtguanyades &&
+              quilovanta_next_focus(p, fj::Cmdinici, 0) == fj::CmdSolucio &&
+              quilovanta_next_focus(p, fj::CmdSolucio, 1) == fj::Cmdinici &&
+              quilovanta_next_focus(p, fj::txtperdudes, 1) == fj::Txtnum(0),
+          "the focus order reads through the interface");
 
     // A won game, on the second row.
     const std::u16string code = firstCode(seed);
@@ -156,6 +162,12 @@ int main() {
     size_t length = 0;
     const uint16_t* caption = quilovanta_caption(p, &length);
     check(text(caption, length) == u"Acerca de QUILOV~1", "the About window takes its caption");
+    QuilovantaControlDesign description{};
+    quilovanta_control_design(p, quilovanta::behaviour::acercade::lblDescription, &description);
+    QuilovantaControlDesign title{};
+    quilovanta_control_design(p, quilovanta::behaviour::acercade::lblTitle, &title);
+    check(description.word_wrap == 1 && title.word_wrap == 0,
+          "only the About window's description runs on over several lines");
     quilovanta_click(p, quilovanta::behaviour::acercade::cmdOK);
     check(quilovanta_window(p) == QUILOVANTA_NO_WINDOW, "Aceptar closes the last window");
     const auto end = take(p, nullptr);
@@ -168,6 +180,15 @@ int main() {
     quilovanta_click(p, quilovanta::behaviour::frminici::CmdSortir);
     check(quilovanta_window(p) == QUILOVANTA_NO_WINDOW, "Sortir ends the program");
     quilovanta_free(p);
+
+    // The fixed text colours: exact in the light scheme they were chosen for; in a dark
+    // one black takes the scheme's text and red is lightened until it reads.
+    const uint32_t red = quilovanta_text_colour(2, 0xf0f0f0, 0x000000, 0);
+    const uint32_t darkRed = quilovanta_text_colour(2, 0x202124, 0xe8eaed, 0);
+    check(red == 0xff0000 && quilovanta_text_colour(1, 0x202124, 0xe8eaed, 0) == 0xe8eaed &&
+              (darkRed >> 16) == 0xff && (darkRed & 0xffff) != 0 &&
+              quilovanta_text_colour(2, 0xf0f0f0, 0x000000, 1) == 0x000000,
+          "the colour rule reads through the interface");
 
     std::printf("%d passed, %d failed\n", checks - failures, failures);
     return failures == 0 ? 0 : 1;

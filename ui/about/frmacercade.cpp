@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QLabel>
 
 namespace {
 
@@ -29,8 +28,6 @@ frmacercade::frmacercade(QWidget* parent)
     const quilovanta::behaviour::Twips& area = behaviour_.design().client;
     setFixedSize(quilovanta::sizeFromTwips(area.width, area.height));
     setSizeGripEnabled(false);
-    static_cast<QLabel*>(view_->widget(quilovanta::behaviour::acercade::lblDescription))
-        ->setWordWrap(true);
     behaviour_.open();
 }
 

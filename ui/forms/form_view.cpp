@@ -1,6 +1,7 @@
 #include "ui/forms/form_view.h"
 
 #include "assets/assets.h"
+#include "behaviour/colour_rule.h"
 #include "ui/access/accessible_role.h"
 #include "ui/access/announcer.h"
 #include "ui/forms/colour_scheme.h"
@@ -31,23 +32,10 @@ using behaviour::ControlKind;
 using behaviour::Property;
 
 QColor colourOf(Colour colour) {
-    switch (colour) {
-    case Colour::black:
-        return QColor(0, 0, 0);
-    case Colour::red:
-        return QColor(255, 0, 0);
-    case Colour::desktop:
-        return QColor(58, 110, 165);
-    case Colour::grey:
-        return QColor(128, 128, 128);
-    case Colour::green:
-        return QColor(0, 255, 0);
-    case Colour::white:
-        return QColor(255, 255, 255);
-    case Colour::standard:
-        break;
-    }
-    return {};
+    if (colour == Colour::standard)
+        return {};
+    const behaviour::Rgb rgb = behaviour::rgbOf(colour);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 void setBoxBackground(QWidget* widget, const QColor& colour) {
@@ -171,10 +159,13 @@ QWidget* FormView::makeControl(int control, QWidget* parent) {
     const QString description = toQt(state.accessibleDescription);
     QWidget* widget = nullptr;
     switch (design.kind) {
-    case ControlKind::label:
-        widget = newLabel(parent, name, toQt(state.text), rectOf(design.place),
-                          alignmentOf(design.alignment), description);
+    case ControlKind::label: {
+        QLabel* label = newLabel(parent, name, toQt(state.text), rectOf(design.place),
+                                 alignmentOf(design.alignment), description);
+        label->setWordWrap(design.wordWrap);
+        widget = label;
         break;
+    }
     case ControlKind::button: {
         auto* button = newButton(parent, name, toQt(state.text), rectOf(design.place), description);
         button->setDefault(design.defaultButton);

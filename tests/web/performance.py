@@ -1,0 +1,180 @@
+"""The page's speed and weight against a floor: a bare page with one button, served
+and loaded the same way in the same run. Goals: first paint, and the time until a key
+can be typed, within 1.2 times the floor's; every key answered by the next frame; a
+first visit under 100 KB compressed. Every figure is printed."""
+
+import gzip
+import os
+import statistics
+import tempfile
+
+from game import enter_game, session, start_game, txtjugada, wait_focus
+from page import check, wait_for
+
+RUNS = 7  # loads of each page, alternated; the median counts
+SLOWER = 1.2
+BUDGET = 100 * 1024
+
+FLOOR = """<!DOCTYPE html>
+<html lang="ca"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Floor</title>
+</head><body><button type="button" autofocus>D'acord</button></body></html>
+"""
+
+# Set before any script of the page: when a control first holds the focus, which is
+# when a key typed reaches the page.
+FIRST_FOCUS = """
+addEventListener("focusin", (event) => {
+    if (globalThis.__firstFocus === undefined && event.target !== document.body)
+        globalThis.__firstFocus = performance.now();
+}, true);
+"""
+
+# Each key's time from its event to the frame after the page has handled it: the
+# keydown's time stamp, and the start of the next animation frame, requested as the key
+# arrives and so run after every listener has handled it (the frame paints what they
+# did); and how
+# many frames began between the key's handling and that frame, which is none when the
+# key is answered by the next frame. (The browser's own wait from a key's time stamp
+# to its handling is the floor's as much as the game's.)
+KEY_TO_FRAME = """
+globalThis.__frames = [];
+globalThis.__keyFrames = [];
+const loop = (time) => {
+    __frames.push(time);
+    if (__frames.length > 4000) __frames.splice(0, 2000);
+    requestAnimationFrame(loop);
+};
+requestAnimationFrame(loop);
+addEventListener("keydown", (event) => {
+    const start = event.timeStamp;
+    const handled = __frames[__frames.length - 1] ?? 0;
+    requestAnimationFrame((frame) => {
+        const between = __frames.filter((t) => t > handled && t < frame).length;
+        __keyFrames.push({ ms: frame - start, between: between });
+    });
+}, true);
+"""
+
+READ_TIMES = """
+const paint = performance.getEntriesByType("paint");
+const first = paint.find((e) => e.name === "first-paint") || paint[0];
+return [first ? first.startTime : null, globalThis.__firstFocus ?? null];
+"""
+
+
+def load_times(site, out):
+    """First paint and first focus of one fresh load, in ms from navigation start."""
+    with session(out, 1, folder=site) as (server, browser, _):
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FOCUS)
+        browser.driver.get(server.url)
+        return wait_for("the first paint and the first focus",
+                        lambda: None not in (times := browser.run(READ_TIMES)) and times,
+                        timeout=20)
+
+
+def first_visit_bytes(site, out):
+    """What a first visit fetches, by file: its bytes and its size gzip-compressed, as
+    a server that compresses sends it (the test's server sends files as they are)."""
+    with session(out, 1, folder=site) as (server, browser, page):
+        page.open()
+        enter_game(page)
+        # The service worker may fetch the rest of the site for offline use.
+        browser.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            if (!navigator.serviceWorker) return done(0);
+            navigator.serviceWorker.ready.then(() => done(1));
+            setTimeout(() => done(0), 10000);
+        """)
+        requested = sorted({path.split("?")[0] for path in server.server.requests})
+        names = browser.run("return performance.getEntriesByType('resource').map((e) => e.name)")
+    outside = [n for n in names if not n.startswith(server.url)]
+    check(not outside, f"the page asks other hosts for {outside}")
+    sizes = {}
+    for path in requested:
+        name = "index.html" if path == "/" else path.lstrip("/")
+        full = os.path.join(site, name)
+        if os.path.isfile(full):
+            with open(full, "rb") as f:
+                data = f.read()
+            sizes[name] = (len(data), len(gzip.compress(data, compresslevel=9)))
+    return sizes
+
+
+def key_latencies(site, out):
+    """Keys typed into a game: the time from each key to the next frame."""
+    with session(out, 3, folder=site) as (_, browser, page):
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=KEY_TO_FRAME)
+        page.open()
+        enter_game(page)
+        start_game(page)
+        browser.run("globalThis.__keyFrames = []")  # the keys of the game alone
+        for row, guess in ((1, "0123"), (2, "4567")):
+            for position, digit in enumerate(guess):
+                wait_focus(page, txtjugada(row, 3 - position), f"box {position + 1} of row {row}")
+                page.keys(digit)
+        return browser.run("return globalThis.__keyFrames")
+
+
+def floor_key_latencies(floor, out):
+    """The same keys on the floor's focused button, which does nothing with them: what
+    the browser itself takes from a key to a frame."""
+    with session(out, 3, folder=floor) as (server, browser, page):
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=KEY_TO_FRAME)
+        browser.driver.get(server.url)
+        wait_for("the button's focus", lambda: browser.run("return document.activeElement.tagName === 'BUTTON'"))
+        for digit in "01234567":
+            page.keys(digit)
+        return browser.run("return globalThis.__keyFrames")
+
+
+def describe(keys):
+    times = [k["ms"] for k in keys]
+    return (f"{len(keys)} keys, median {statistics.median(times):.1f} ms, worst {max(times):.1f} ms,"
+            f" frames begun before the answer {[k['between'] for k in keys]}")
+
+
+def case_performance(site, driver, out):
+    """First paint and first focus against the floor's, key-to-frame times, and the
+    first visit's weight."""
+    with tempfile.TemporaryDirectory(dir=out) as floor:
+        with open(os.path.join(floor, "index.html"), "w") as f:
+            f.write(FLOOR)
+        game, bare = [], []
+        for _ in range(RUNS):
+            bare.append(load_times(floor, out))
+            game.append(load_times(site, out))
+        floor_keys = floor_key_latencies(floor, out)
+    paint = (statistics.median(t[0] for t in game), statistics.median(t[0] for t in bare))
+    focus = (statistics.median(t[1] for t in game), statistics.median(t[1] for t in bare))
+    print(f"first paint, median of {RUNS}: game {paint[0]:.1f} ms, floor {paint[1]:.1f} ms "
+          f"({paint[0] / paint[1]:.2f}x)")
+    print(f"until a key can be typed: game {focus[0]:.1f} ms, floor {focus[1]:.1f} ms "
+          f"({focus[0] / focus[1]:.2f}x)")
+
+    keys = key_latencies(site, out)
+    print(f"key to the frame after it, game: {describe(keys)}")
+    print(f"key to the frame after it, floor: {describe(floor_keys)}")
+
+    sizes = first_visit_bytes(site, out)
+    raw = sum(s[0] for s in sizes.values())
+    packed = sum(s[1] for s in sizes.values())
+    print(f"first visit: {len(sizes)} files, {raw} bytes, {packed} bytes gzip-compressed")
+    for name, (size, compressed) in sorted(sizes.items(), key=lambda item: -item[1][1]):
+        print(f"  {name:24} {size:8} bytes, {compressed:7} compressed")
+    wasm = sizes.get("quilovanta.wasm", (0, 0))
+    print(f"quilovanta.wasm: {wasm[0]} bytes, {wasm[1]} compressed, "
+          f"{100 * wasm[1] / packed:.0f}% of the compressed visit")
+
+    faults = []
+    if paint[0] > SLOWER * paint[1]:
+        faults.append(f"first paint {paint[0]:.1f} ms is over {SLOWER}x the floor's {paint[1]:.1f} ms")
+    if focus[0] > SLOWER * focus[1]:
+        faults.append(f"a key can be typed after {focus[0]:.1f} ms, over {SLOWER}x the floor's "
+                      f"{focus[1]:.1f} ms")
+    late = [k for k in keys if k["between"] > 0]
+    if len(keys) != 8 or late:
+        faults.append(f"keys answered after a frame had passed: {late} of {len(keys)} keys")
+    if packed >= BUDGET:
+        faults.append(f"a first visit transfers {packed} bytes compressed, not under {BUDGET}")
+    check(not faults, "performance:\n  " + "\n  ".join(faults))

@@ -1,0 +1,258 @@
+// The program's behaviour, compiled to WebAssembly, behind the same calls as its C
+// interface: start, the player's input, the open window's state and design, and the
+// events its handlers raise. Texts cross as UTF-16 code units, copied unit by unit so
+// that nothing the player typed is altered on the way (a lone surrogate included).
+
+// The few system calls the module's C library may make: it writes nothing and opens
+// no file, so output goes to the console and the rest answer "not supported".
+const kNotSupported = 52;
+
+function systemInterface(memory) {
+    return {
+        fd_write(fd, iovs, count, written) {
+            const view = new DataView(memory().buffer);
+            let bytes = 0;
+            let text = "";
+            for (let i = 0; i < count; ++i) {
+                const base = view.getUint32(iovs + i * 8, true);
+                const length = view.getUint32(iovs + i * 8 + 4, true);
+                text += new TextDecoder().decode(new Uint8Array(memory().buffer, base, length));
+                bytes += length;
+            }
+            (fd === 2 ? console.error : console.log)(text);
+            view.setUint32(written, bytes, true);
+            return 0;
+        },
+        fd_seek: () => kNotSupported,
+        fd_close: () => 0,
+        proc_exit(code) {
+            throw new Error(`quilovanta: exit ${code}`);
+        },
+    };
+}
+
+export const Window = Object.freeze({ none: 0, start: 1, game: 2, about: 3 });
+
+export const Event = Object.freeze({
+    none: 0,
+    windowOpened: 1,
+    windowClosed: 2,
+    programEnded: 3,
+    caption: 4,
+    control: 5,
+    menu: 6,
+    focus: 7,
+    announce: 8,
+    silence: 9,
+    message: 10,
+    help: 11,
+});
+
+export const Property = Object.freeze({ text: 0, visible: 1, enabled: 2, back: 3, accessibleName: 4 });
+
+export const ControlKind = Object.freeze({
+    label: 0,
+    button: 1,
+    textBox: 2,
+    frame: 3,
+    pictureBox: 4,
+    line: 5,
+});
+
+export const Picture = Object.freeze({ none: 0, start: 1, about: 2 });
+
+// Colours by meaning, as the state gives them.
+export const Colour = Object.freeze({
+    standard: 0,
+    black: 1,
+    red: 2,
+    desktop: 3,
+    grey: 4,
+    green: 5,
+    white: 6,
+});
+
+// Loads the module once; each `Program` is one run of the program on it.
+export async function loadModule(url) {
+    let memory = null;
+    const imports = { wasi_snapshot_preview1: systemInterface(() => memory) };
+    const response = fetch(url);
+    const { instance } = await WebAssembly.instantiateStreaming(response, imports);
+    memory = instance.exports.memory;
+    instance.exports._initialize();
+    return instance.exports;
+}
+
+export class Program {
+    constructor(exports, seed) {
+        this.x = exports;
+        this.handle = exports.quilovanta_start(BigInt.asUintN(64, BigInt(seed)));
+        // Room for the records the interface fills in: the largest, a control's design,
+        // has eighteen 32-bit fields.
+        this.scratch = exports.malloc(18 * 4);
+    }
+
+    free() {
+        this.x.free(this.scratch);
+        this.x.quilovanta_free(this.handle);
+        this.handle = 0;
+    }
+
+    view() {
+        return new DataView(this.x.memory.buffer);
+    }
+
+    units(pointer, length) {
+        const codes = new Uint16Array(this.x.memory.buffer, pointer, length);
+        let text = "";
+        for (let at = 0; at < codes.length; at += 4096)
+            text += String.fromCharCode(...codes.subarray(at, at + 4096));
+        return text;
+    }
+
+    // A text returned with its length through the scratch record.
+    lengthText(call, ...args) {
+        const pointer = call(this.handle, ...args, this.scratch);
+        return this.units(pointer, this.view().getUint32(this.scratch, true));
+    }
+
+    cString(pointer) {
+        const bytes = new Uint8Array(this.x.memory.buffer, pointer);
+        return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+    }
+
+    // The player's input.
+    click(control) {
+        this.x.quilovanta_click(this.handle, control);
+    }
+    choose(menu) {
+        this.x.quilovanta_choose(this.handle, menu);
+    }
+    focus(control) {
+        this.x.quilovanta_focus(this.handle, control);
+    }
+    edit(control, text) {
+        const buffer = this.x.malloc(Math.max(1, text.length) * 2);
+        const codes = new Uint16Array(this.x.memory.buffer, buffer, text.length);
+        for (let i = 0; i < text.length; ++i)
+            codes[i] = text.charCodeAt(i);
+        this.x.quilovanta_edit(this.handle, control, buffer, text.length);
+        this.x.free(buffer);
+    }
+
+    // The next event, or null.
+    nextEvent() {
+        if (!this.x.quilovanta_next_event(this.handle, this.scratch))
+            return null;
+        const v = this.view();
+        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        return {
+            kind: at(0),
+            window: at(1),
+            control: at(2),
+            menu: at(3),
+            property: at(4),
+            text: this.units(v.getUint32(this.scratch + 20, true), at(6)),
+            title: this.units(v.getUint32(this.scratch + 28, true), at(8)),
+        };
+    }
+
+    // The open window's state.
+    window() {
+        return this.x.quilovanta_window(this.handle);
+    }
+    caption() {
+        return this.lengthText(this.x.quilovanta_caption);
+    }
+    controlCount() {
+        return this.x.quilovanta_control_count(this.handle);
+    }
+    text(control) {
+        return this.lengthText(this.x.quilovanta_text, control);
+    }
+    visible(control) {
+        return this.x.quilovanta_visible(this.handle, control) !== 0;
+    }
+    enabled(control) {
+        return this.x.quilovanta_enabled(this.handle, control) !== 0;
+    }
+    foreColour(control) {
+        return this.x.quilovanta_fore_colour(this.handle, control);
+    }
+    backColour(control) {
+        return this.x.quilovanta_back_colour(this.handle, control);
+    }
+    accessibleName(control) {
+        return this.lengthText(this.x.quilovanta_accessible_name, control);
+    }
+    accessibleDescription(control) {
+        return this.lengthText(this.x.quilovanta_accessible_description, control);
+    }
+    focused() {
+        return this.x.quilovanta_focused(this.handle);
+    }
+    nextFocus(control, forward) {
+        return this.x.quilovanta_next_focus(this.handle, control, forward ? 1 : 0);
+    }
+    menuCount() {
+        return this.x.quilovanta_menu_count(this.handle);
+    }
+    menuEnabled(menu) {
+        return this.x.quilovanta_menu_enabled(this.handle, menu) !== 0;
+    }
+    menuChecked(menu) {
+        return this.x.quilovanta_menu_checked(this.handle, menu) !== 0;
+    }
+
+    // The open window's design.
+    windowDesign() {
+        this.x.quilovanta_window_design(this.handle, this.scratch);
+        const v = this.view();
+        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        return {
+            name: this.cString(at(0)),
+            clientWidth: at(1),
+            clientHeight: at(2),
+            font: { centipoints: at(3), bold: at(4) !== 0, underline: at(5) !== 0 },
+            fixedDialog: at(6) !== 0,
+            description: this.units(at(7), at(8)),
+        };
+    }
+
+    controlDesign(control) {
+        this.x.quilovanta_control_design(this.handle, control, this.scratch);
+        const v = this.view();
+        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        return {
+            name: this.cString(at(0)),
+            kind: at(1),
+            parent: at(2),
+            left: at(3),
+            top: at(4),
+            width: at(5),
+            height: at(6),
+            font: at(7) === 0 ? null : { centipoints: at(7), bold: at(8) !== 0, underline: at(9) !== 0 },
+            centred: at(10) !== 0,
+            tabIndex: at(11),
+            password: at(12) !== 0,
+            defaultButton: at(13) !== 0,
+            cancelButton: at(14) !== 0,
+            nameSaysValue: at(15) !== 0,
+            picture: at(16),
+            wordWrap: at(17) !== 0,
+        };
+    }
+
+    menuDesign(menu) {
+        this.x.quilovanta_menu_design(this.handle, menu, this.scratch);
+        const v = this.view();
+        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        return {
+            name: this.cString(at(0)),
+            caption: this.units(at(1), at(2)),
+            parent: at(3),
+            submenu: at(4) !== 0,
+            checkable: at(5) !== 0,
+        };
+    }
+}
