@@ -49,15 +49,31 @@ build_linux() (
     cd "$build" && cpack -G DEB >/dev/null
 )
 
-# The files of a Linux build that must come out the same: the .deb, and what the build
+# The files of a Linux build that must come out the same: the .deb, what the build
 # generates from the assets (the pictures decoded into C++, the icons rendered for the
 # desktop, the help compressed into a resource, compiled: rcc's C++ names the help's
-# path in a comment). Relative to the build folder.
+# path in a comment), and every file of the web edition's site when it is built.
+# Relative to the build folder.
 linux_artefacts() {
     (cd "$1" && ls ./*.deb assets/baked_pictures.cpp &&
         find assets/help -name qrc_help.cpp.o &&
-        find packaging/hicolor -name '*.png' | LC_ALL=C sort)
+        find packaging/hicolor -name '*.png' | LC_ALL=C sort &&
+        { [[ ! -d web ]] || find web -type f | LC_ALL=C sort; })
 }
+
+# zip_site SITE ZIP: the web edition's folder SITE as ZIP (an absolute path), in one
+# folder named as the zip: members in sorted order, readable by all, dated by
+# SOURCE_DATE_EPOCH in UTC (a zip holds local times), without Unix owners (-X).
+zip_site() (
+    local site=$1 zip=$2 top stage
+    top=$(basename "$zip" .zip)
+    stage=$(dirname "$site")/web-zip
+    rm -rf "$stage" "$zip" && mkdir -p "$stage"
+    cp -r "$site" "$stage/$top"
+    chmod -R u=rwX,go=rX "$stage"
+    find "$stage/$top" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    cd "$stage" && find "$top" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip"
+)
 
 # compare_files REPORTS A B NAME...: whether each NAME is the same file below A and below
 # B. For each that differs, diffoscope (when it is installed) shows how: its whole report

@@ -2,8 +2,9 @@
 # build_twice.sh WORK_DIR
 #
 # The cheap part of a release, built twice as scripts/release builds it, must come out
-# the same byte for byte: the .deb and what the build generates from the assets (the
-# decoded pictures, the desktop icons, the compressed help). The two builds differ in
+# the same byte for byte: the .deb, what the build generates from the assets (the
+# decoded pictures, the desktop icons, the compressed help) and the web edition's site
+# when the build makes it. The two builds differ in
 # everything a builder may: two copies of the source at different paths with different
 # file dates, a build folder inside one and beside the other, another time zone, language
 # and umask. Each file that differs is named, with diffoscope's report when it is there.
