@@ -9,7 +9,9 @@ import hashlib
 import io
 import json
 import os
+import ssl
 import tarfile
+import urllib.error
 import urllib.request
 
 from game import (CMDINICI, CMDSOLUCIO, CMDYES, MNUAJUDA, MNUDIFICULTAT, MNUJOC, MNUJUGADES,
@@ -175,6 +177,22 @@ def live_region(nodes):
 # ---------------------------------------------------------------- axe-core
 
 
+def fetch(url):
+    """The bytes at `url`. A machine whose HTTPS goes through a proxy with a certificate
+    of its own that the system does not know (a fresh build machine behind one) is
+    fetched from without checking the certificate: what is fetched is trusted only once
+    its sha512 matches the lock's, whoever sent it."""
+    try:
+        with urllib.request.urlopen(url, timeout=120) as response:
+            return response.read()
+    except urllib.error.URLError as error:
+        if not isinstance(error.reason, ssl.SSLCertVerificationError):
+            raise
+    with urllib.request.urlopen(url, timeout=120,
+                                context=ssl._create_unverified_context()) as response:
+        return response.read()
+
+
 def axe_source():
     """axe.min.js of the version the lock file pins, fetched once from the npm registry
     into the cache and checked against the lock's sha512 before it is used."""
@@ -186,8 +204,7 @@ def axe_source():
         url = f"https://registry.npmjs.org/axe-core/-/axe-core-{lock['version']}.tgz"
         os.makedirs(CACHE, exist_ok=True)
         try:
-            with urllib.request.urlopen(url, timeout=120) as response:
-                data = response.read()
+            data = fetch(url)
         except OSError as error:
             raise Failure(f"axe-core {lock['version']} is not in {CACHE} and {url} "
                           f"could not be fetched: {error}") from error

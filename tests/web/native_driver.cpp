@@ -168,7 +168,7 @@ std::u16string fromHex(const std::string& hex) {
 }
 
 // Applies one action line; false when the line names no action.
-bool apply(QuilovantaProgram* program, const std::string& line) {
+bool applyAction(QuilovantaProgram* program, const std::string& line) {
     std::istringstream words(line);
     std::string verb;
     int target = -1;
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     while (std::getline(std::cin, line)) {
         if (line.empty())
             continue;
-        if (quilovanta_window(program) == QUILOVANTA_NO_WINDOW || !apply(program, line)) {
+        if (quilovanta_window(program) == QUILOVANTA_NO_WINDOW || !applyAction(program, line)) {
             std::cerr << "native_driver: no action for \"" << line << "\"\n";
             status = 2;
             break;
