@@ -2,7 +2,7 @@
 // the changes its handlers make, and passing the player's input back to it. It holds no
 // rule of its own: what a click, a key or a menu does is the behaviour's.
 
-import { ControlKind, Colour, Picture, Property } from "./program.js";
+import { ControlKind, Colour, Picture, Property, Window } from "./program.js";
 import { MenuBar } from "./menu_bar.js";
 import { caption as drawCaption, accessKey, plainCaption } from "./access_key.js";
 
@@ -52,7 +52,7 @@ export class FormView {
 
     makeWindow() {
         const d = this.design;
-        const dialog = d.fixedDialog || this.kind !== 2;
+        const dialog = d.fixedDialog || this.kind !== Window.game; // the game window is the page
         const root = document.createElement(dialog ? "dialog" : "section");
         root.className = "window";
         root.id = d.name;
