@@ -16,7 +16,7 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import pyatspi
-from contrast import contrast, luminance
+from contrast import contrast, luminance, pixels_in, text_colours
 from desktop import (ABOUT_TITLE, ANNOUNCES, APPLICATION_TITLE, GAME_TITLE, START_TITLE,
                      EventLog, Program, Role, Skipped, activate, check, click_centre,
                      client_size, close_from_title_bar, describe, extents, find, find_all,
@@ -377,10 +377,7 @@ class Shot:
 
     def box(self, box):
         """The pixels of `box` (x, y, w, h), cut to the screenshot."""
-        x, y, w, h = box
-        return [self.pixel(px, py)
-                for py in range(max(y, 0), min(y + h, self.height))
-                for px in range(max(x, 0), min(x + w, self.width))]
+        return pixels_in(self.pixel, self.width, self.height, box)
 
 
 def drawn_text(shot, box):
@@ -388,9 +385,7 @@ def drawn_text(shot, box):
     taken for its background, and the pixel that stands out from it the most."""
     inside = shot.box(box)
     check(inside, f"nothing of {box} is inside the screenshot")
-    background = max(set(inside), key=inside.count)
-    strongest = max(inside, key=lambda p: contrast(p, background))
-    return background, strongest
+    return text_colours(inside)
 
 
 # The texts whose colour the design fixes, as it fixes them.

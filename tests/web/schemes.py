@@ -17,7 +17,7 @@ from game import (CMDSOLUCIO, LBLRECORDATORI, MNUAJUDA, MNUDIFICULTAT, MNUFACIL,
 from page import ABOUT_WINDOW, ENTER, check, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from contrast import contrast  # noqa: E402 (found beside the other tests' helpers)
+from contrast import contrast, pixels_in, text_colours  # noqa: E402 (found beside the other tests' helpers)
 
 DESKTOP_BLUE = (58, 110, 165)
 RED = (255, 0, 0)
@@ -91,10 +91,8 @@ class Shot:
         return tuple(self.rows[y][i:i + 3])
 
     def box(self, box):
-        x, y, w, h = box
-        return [self.pixel(px, py)
-                for py in range(max(y, 0), min(y + h, self.height))
-                for px in range(max(x, 0), min(x + w, self.width))]
+        """The pixels of `box` (x, y, w, h), cut to the screenshot."""
+        return pixels_in(self.pixel, self.width, self.height, box)
 
 
 def drawn_text(shot, box):
@@ -102,9 +100,7 @@ def drawn_text(shot, box):
     stands out from it the most, taken for the text."""
     inside = shot.box(box)
     check(inside, f"nothing of {box} is inside the screenshot")
-    background = max(set(inside), key=inside.count)
-    strongest = max(inside, key=lambda p: contrast(p, background))
-    return background, strongest
+    return text_colours(inside)
 
 
 # ---------------------------------------------------------------- measuring
