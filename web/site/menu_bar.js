@@ -69,10 +69,14 @@ export class MenuBar {
         return [...this.element.querySelectorAll(":scope > .menubar-entry > .menuitem")];
     }
 
+    // The items of a menu or of the bar: a submenu's item is the first child of its holder.
+    itemsOf(list) {
+        return [...list.children].map((child) => (child.classList.contains("menuitem") ? child : child.firstChild));
+    }
+
     // The items of the menu or bar that holds `item`.
     siblings(item) {
-        const list = item.closest("[role=menu], [role=menubar]");
-        return [...list.children].map((child) => (child.classList.contains("menuitem") ? child : child.firstChild));
+        return this.itemsOf(item.closest("[role=menu], [role=menubar]"));
     }
 
     menuNumber(item) {
@@ -100,7 +104,7 @@ export class MenuBar {
             return;
         menu.hidden = false;
         this.items[m].setAttribute("aria-expanded", "true");
-        const items = [...menu.children].map((child) => (child.classList.contains("menuitem") ? child : child.firstChild));
+        const items = this.itemsOf(menu);
         if (focus === "first")
             items[0]?.focus();
         else if (focus === "last")

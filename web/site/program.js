@@ -102,6 +102,12 @@ export class Program {
         return new DataView(this.x.memory.buffer);
     }
 
+    // A reader of the 32-bit fields of the record the last call filled in.
+    fields() {
+        const v = this.view();
+        return (field) => v.getInt32(this.scratch + field * 4, true);
+    }
+
     units(pointer, length) {
         const codes = new Uint16Array(this.x.memory.buffer, pointer, length);
         let text = "";
@@ -144,16 +150,15 @@ export class Program {
     nextEvent() {
         if (!this.x.quilovanta_next_event(this.handle, this.scratch))
             return null;
-        const v = this.view();
-        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        const at = this.fields();
         return {
             kind: at(0),
             window: at(1),
             control: at(2),
             menu: at(3),
             property: at(4),
-            text: this.units(v.getUint32(this.scratch + 20, true), at(6)),
-            title: this.units(v.getUint32(this.scratch + 28, true), at(8)),
+            text: this.units(at(5), at(6)),
+            title: this.units(at(7), at(8)),
         };
     }
 
@@ -207,8 +212,7 @@ export class Program {
     // The open window's design.
     windowDesign() {
         this.x.quilovanta_window_design(this.handle, this.scratch);
-        const v = this.view();
-        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        const at = this.fields();
         return {
             name: this.cString(at(0)),
             clientWidth: at(1),
@@ -221,8 +225,7 @@ export class Program {
 
     controlDesign(control) {
         this.x.quilovanta_control_design(this.handle, control, this.scratch);
-        const v = this.view();
-        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        const at = this.fields();
         return {
             name: this.cString(at(0)),
             kind: at(1),
@@ -245,8 +248,7 @@ export class Program {
 
     menuDesign(menu) {
         this.x.quilovanta_menu_design(this.handle, menu, this.scratch);
-        const v = this.view();
-        const at = (field) => v.getInt32(this.scratch + field * 4, true);
+        const at = this.fields();
         return {
             name: this.cString(at(0)),
             caption: this.units(at(1), at(2)),
