@@ -2,10 +2,11 @@
 # Copyright © 2026 Els desenvolupadors de Quilovanta. GPL-3.0-or-later.
 """Makes the page a player loads into one file: the stylesheet and every script module
 it links are written into index.html itself, so that a first visit waits for one
-request, not a chain of them, before it can draw the game. The module itself, the
-.wasm, is still fetched on its own, in parallel, while the page is read.
+request, not a chain of them, before it can draw the game. So is the first window's
+state, which the page draws while the program's module, the .wasm, is still fetched
+and compiled.
 
-    bundle_page.py <site source folder> <output index.html>
+    bundle_page.py <site source folder> <first window's state, JSON> <output index.html>
 
 The sources stay ordinary modules. Each is wrapped in a function that returns what it
 exports, and its imports become reads of those; the entry module, main.js, runs last at
@@ -94,10 +95,15 @@ def inline(text, tag):
     return text
 
 
-def page(folder):
+FIRST_STATE = '<script type="application/json" id="primer-estat"></script>'
+
+
+def page(folder, first_state):
     html = (folder / "index.html").read_text(encoding="utf-8")
     css = (folder / "style.css").read_text(encoding="utf-8")
+    state = first_state.read_text(encoding="utf-8").strip()
     replacements = [
+        (FIRST_STATE, FIRST_STATE.replace("><", f">{inline(state, 'script')}<")),
         ('<link rel="stylesheet" href="style.css">', f"<style>\n{inline(css, 'style')}</style>"),
         (f'<script type="module" src="{ENTRY}"></script>',
          f'<script type="module">\n{inline(bundle(folder), "script")}</script>'),
@@ -110,15 +116,15 @@ def page(folder):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        text = page(Path(argv[1]))
+        text = page(Path(argv[1]), Path(argv[2]))
     except (BundleError, OSError) as error:
         print(f"bundle_page: {error}", file=sys.stderr)
         return 1
-    Path(argv[2]).write_text(text, encoding="utf-8")
+    Path(argv[3]).write_text(text, encoding="utf-8")
     return 0
 
 

@@ -15,14 +15,15 @@ import access  # noqa: E402 (the modules beside this one, once the path has them
 import agreement  # noqa: E402
 import performance  # noqa: E402
 import schemes  # noqa: E402
-from game import (CMD_ENTRAR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICACIO,  # noqa: E402
+from game import (CMD_ENTRAR, CMD_SORTIR, CMDINICI, CMDNO, CMDSOLUCIO, CMDYES, LBLQUALIFICACIO,  # noqa: E402
                   LOST, MNUAJUDA, MNUDIFICIL, MNUDIFICULTAT, MNUFACIL, MNUINSTRUCCIONS, MNUJOC,
                   MNUJUGADES, SETTINGS, TXTGUANYADES, TXTPERDUDES, WON, check_counts,
                   enter_game, first_box, focus_of, leave_menus, lblmorts, missing_digits, numero,
                   read_solution, same_code, score, session, shown, start_game, txtjugada, txtnum,
                   type_row, wait_focus)
 from page import (ALT, ARROW_DOWN, ARROW_RIGHT, ENTER, ESCAPE, F10, GAME_WINDOW,  # noqa: E402
-                  NO_WINDOW, START_WINDOW, check, native_code, run_case, wait_for)
+                  NO_WINDOW, SHIFT, START_WINDOW, TAB, Native, check, native_code, run_case,
+                  wait_for)
 
 GREEN = "rgb(0, 255, 0)"
 
@@ -172,6 +173,45 @@ def escape_on_start(page):
     return None
 
 
+def first_window_differences(page, native):
+    """How the page's window differs from the native program's, what was said apart:
+    before its module runs, the page says nothing."""
+    expected = agreement.expected_from(native.state, native.design())
+    del expected["heard"]
+    return agreement.differences(expected, page.state(), native.design())
+
+
+def case_first_window(site, driver, out):
+    """The module held back by the server: the page draws the start window as the
+    program has it and takes keys, Tab and Shift+Tab at once; once the module arrives,
+    the program takes what was typed, in order, and Enter on Entrar opens the game."""
+    seed = 4242
+    with session(out, seed, folder=site, held={"quilovanta.wasm"}) as (server, browser, page):
+        native = Native(driver, seed)
+        try:
+            browser.driver.get(page.url)
+            wait_focus(page, CMD_ENTRAR, "Entrar, drawn before the module arrived")
+            for press, action, focus in ((lambda: page.keys(TAB), "tab", CMD_SORTIR),
+                                         (lambda: page.chord(SHIFT, TAB), "backtab", CMD_ENTRAR)):
+                press()
+                native.act(action)
+                wait_focus(page, focus, f"control {focus} after {action}, before the module")
+                found = first_window_differences(page, native)
+                check(not found, f"before the module, after {action}:\n" + "\n".join(found))
+            page.keys(ENTER)
+            native.act("press 1")
+            check(not page.running() and page.state()["window"] == START_WINDOW,
+                  "the program ran, or Enter was taken, before its module arrived")
+            server.release()
+            wait_for("the game window, once the module has arrived",
+                     lambda: page.running() and page.state()["window"] == GAME_WINDOW, timeout=20)
+            page.settle()
+            found = first_window_differences(page, native)
+            check(not found, "after the module arrived:\n" + "\n".join(found))
+        finally:
+            native.close()
+
+
 def case_offline(site, driver, out):
     """One visit, then the server stopped: the page loads again from what it keeps, and
     a game is won."""
@@ -262,6 +302,7 @@ CASES = {
     "agreement": agreement.case_agreement,
     "accessibility": access.case_accessibility,
     "schemes": schemes.case_schemes,
+    "first_window": case_first_window,
     "offline": case_offline,
     "phone": case_phone,
     "performance": performance.case_performance,

@@ -71,9 +71,10 @@ def shown(number):
 
 
 @contextlib.contextmanager
-def session(out, seed, width=1024, height=768, folder=None):
-    """The site served, a fresh browser and the page, seeded; all closed afterwards."""
-    site = Site(folder)
+def session(out, seed, width=1024, height=768, folder=None, held=()):
+    """The site served, a fresh browser and the page, seeded; all closed afterwards.
+    The files `held` are sent only once the site is released."""
+    site = Site(folder, held)
     browser = Browser(os.path.join(out, "browser"), width, height)
     try:
         yield site, browser, Page(browser, site.url, seed)

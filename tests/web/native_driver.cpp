@@ -22,6 +22,7 @@
 // "*" per character, as it is drawn.
 
 #include "behaviour/c_interface.h"
+#include "web/json_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -35,24 +36,6 @@ namespace {
 
 std::u16string text(const uint16_t* units, size_t length) {
     return {reinterpret_cast<const char16_t*>(units), length};
-}
-
-// A JSON string of UTF-16 units, every unit outside printable ASCII escaped.
-std::string json(const std::u16string& s) {
-    std::string out = "\"";
-    for (const char16_t unit : s) {
-        if (unit == u'"' || unit == u'\\') {
-            out += '\\';
-            out += static_cast<char>(unit);
-        } else if (unit >= 0x20 && unit < 0x7f) {
-            out += static_cast<char>(unit);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
-            out += escaped;
-        }
-    }
-    return out + "\"";
 }
 
 const char* boolean(int value) {
@@ -86,8 +69,10 @@ News takeEvents(QuilovantaProgram* program) {
 
 std::string jsonList(const std::vector<std::u16string>& texts) {
     std::string out = "[";
-    for (std::size_t n = 0; n < texts.size(); ++n)
-        out += (n ? "," : "") + json(texts[n]);
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        out += n ? "," : "";
+        out += jsonText(texts[n]);
+    }
     return out + "]";
 }
 
@@ -116,7 +101,7 @@ std::string windowDesign(const QuilovantaProgram* program) {
         QuilovantaMenuDesign d{};
         quilovanta_menu_design(program, m, &d);
         out << (m ? "," : "") << "{\"name\":\"" << d.name
-            << "\",\"caption\":" << json(text(d.caption, d.caption_length))
+            << "\",\"caption\":" << jsonText(text(d.caption, d.caption_length))
             << ",\"parent\":" << d.parent << ",\"submenu\":" << boolean(d.submenu)
             << ",\"checkable\":" << boolean(d.checkable) << "}";
     }
@@ -132,7 +117,7 @@ std::string state(QuilovantaProgram* program) {
     if (window != QUILOVANTA_NO_WINDOW) {
         size_t length = 0;
         const uint16_t* caption = quilovanta_caption(program, &length);
-        out << ",\"caption\":" << json(text(caption, length)) << ",\"controls\":[";
+        out << ",\"caption\":" << jsonText(text(caption, length)) << ",\"controls\":[";
         for (int c = 0; c < quilovanta_control_count(program); ++c) {
             const uint16_t* units = quilovanta_text(program, c, &length);
             std::u16string shown = text(units, length);
@@ -140,10 +125,10 @@ std::string state(QuilovantaProgram* program) {
                 shown = std::u16string(shown.size(), u'*');
             const uint16_t* name = quilovanta_accessible_name(program, c, &length);
             const std::u16string named = text(name, length);
-            out << (c ? "," : "") << "{\"text\":" << json(shown)
+            out << (c ? "," : "") << "{\"text\":" << jsonText(shown)
                 << ",\"visible\":" << boolean(quilovanta_visible(program, c))
                 << ",\"enabled\":" << boolean(quilovanta_enabled(program, c))
-                << ",\"name\":" << json(named)
+                << ",\"name\":" << jsonText(named)
                 << ",\"back\":" << quilovanta_back_colour(program, c) << "}";
         }
         out << "],\"focus\":" << quilovanta_focused(program) << ",\"menus\":[";

@@ -73,15 +73,24 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         self.server.requests.append(self.path)
 
+    def do_GET(self):
+        # A file the site holds back is sent once the test releases it.
+        if self.path.split("?")[0].lstrip("/") in self.server.held:
+            self.server.release.wait(60)
+        super().do_GET()
+
 
 class Site:
     """A folder served over HTTP from a thread, on a free port of 127.0.0.1."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, held=()):
         self.folder = folder
         handler = functools.partial(QuietHandler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.server.requests = []
+        # The files sent only after release(): a slow network, for one file.
+        self.server.held = set(held)
+        self.server.release = threading.Event()
         self.server.daemon_threads = True
         # A browser that quits, or stops a load, breaks its connections: not a fault.
         self.server.handle_error = lambda request, address: None
@@ -90,8 +99,12 @@ class Site:
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
+    def release(self):
+        self.server.release.set()
+
     def stop(self):
         if self.server is not None:
+            self.release()
             self.server.shutdown()
             self.server.server_close()
             self.server = None
@@ -284,10 +297,17 @@ class Page:
         self.wait_ready()
 
     def wait_ready(self):
-        """The start window open with the focus on a control: keys can be typed."""
+        """The start window open with the focus on a control, and the program running:
+        what a key does is done at once."""
         wait_for("the start window with the focus on one of its controls",
                  lambda: self.state().get("focus", -1) >= 0, timeout=20)
+        wait_for("the program running", lambda: self.running(), timeout=20)
         wait_for("the live region", lambda: self.browser.run(LISTEN))
+
+    def running(self):
+        """Whether the program's module runs the page, not the first window's state
+        drawn while it loads."""
+        return self.browser.run("return document.body.dataset.ready === 'true'")
 
     def state(self):
         """The page's state, with what the live region said since mark()."""

@@ -2,7 +2,7 @@
 // does: the message box, the help, a screen reader's announcements, the window's title,
 // and the end of the program.
 
-import { loadModule, Program, Window, Event } from "./program.js";
+import { loadModule, FirstWindow, Program, Window, Event } from "./program.js";
 import { FormView } from "./form_view.js";
 import { Announcer } from "./announcer.js";
 import { fitToScreen } from "./fit.js";
@@ -47,8 +47,9 @@ function showOpenWindow() {
     fitToScreen(view.root);
 }
 
-// Applies, in order, what the last input raised.
-function takeEvents() {
+// Applies, in order, what the last input raised; the focus's moves only when
+// `followFocus`.
+function takeEvents(followFocus = true) {
     for (let event = program.nextEvent(); event; event = program.nextEvent()) {
         const drawn = view && event.window === view.kind && program.window() === view.kind;
         switch (event.kind) {
@@ -67,7 +68,7 @@ function takeEvents() {
                 view.menuChanged(event.menu);
             break;
         case Event.focus:
-            if (drawn && !messageBox.open)
+            if (drawn && followFocus && !messageBox.open)
                 view.focusMoved(event.control);
             break;
         case Event.announce:
@@ -120,10 +121,23 @@ function startProgram(exports) {
     takeEvents();
 }
 
-const exports = await loadModule("quilovanta.wasm");
+// The first window is drawn, and takes the player's input, while the module loads: from
+// its state as the build took it, written into the page.
+const loading = loadModule("quilovanta.wasm");
+const first = new FirstWindow(JSON.parse(document.getElementById("primer-estat").textContent));
+program = first;
+takeEvents();
+
+const exports = await loading;
 followColourScheme(exports);
 document.getElementById("torna").addEventListener("click", () => startProgram(exports));
-startProgram(exports);
+// The program takes over the window drawn, where the player has the focus, and then
+// takes what the player did meanwhile.
+program = new Program(exports, newSeed());
+if (view?.kind === program.window())
+    view.useProgram(program);
+takeEvents(false);
+first.replay(program, takeEvents);
 document.body.dataset.ready = "true";
 
 if ("serviceWorker" in navigator)

@@ -72,6 +72,51 @@ export const Colour = Object.freeze({
     white: 6,
 });
 
+// The design records, read field by field in the order the C interface lays them out:
+// `at(n)` is the nth 32-bit field, `name(n)` the text that field n points to, and
+// `text(n)` the text that fields n and n + 1 point to and measure.
+function windowDesignOf(at, name, text) {
+    return {
+        name: name(0),
+        clientWidth: at(1),
+        clientHeight: at(2),
+        font: { centipoints: at(3), bold: at(4) !== 0, underline: at(5) !== 0 },
+        fixedDialog: at(6) !== 0,
+        description: text(7),
+    };
+}
+
+function controlDesignOf(at, name) {
+    return {
+        name: name(0),
+        kind: at(1),
+        parent: at(2),
+        left: at(3),
+        top: at(4),
+        width: at(5),
+        height: at(6),
+        font: at(7) === 0 ? null : { centipoints: at(7), bold: at(8) !== 0, underline: at(9) !== 0 },
+        centred: at(10) !== 0,
+        tabIndex: at(11),
+        password: at(12) !== 0,
+        defaultButton: at(13) !== 0,
+        cancelButton: at(14) !== 0,
+        nameSaysValue: at(15) !== 0,
+        picture: at(16),
+        wordWrap: at(17) !== 0,
+    };
+}
+
+function menuDesignOf(at, name, text) {
+    return {
+        name: name(0),
+        caption: text(1),
+        parent: at(3),
+        submenu: at(4) !== 0,
+        checkable: at(5) !== 0,
+    };
+}
+
 // Loads the module once; each `Program` is one run of the program on it.
 export async function loadModule(url) {
     let memory = null;
@@ -212,49 +257,127 @@ export class Program {
     // The open window's design.
     windowDesign() {
         this.x.quilovanta_window_design(this.handle, this.scratch);
-        const at = this.fields();
-        return {
-            name: this.cString(at(0)),
-            clientWidth: at(1),
-            clientHeight: at(2),
-            font: { centipoints: at(3), bold: at(4) !== 0, underline: at(5) !== 0 },
-            fixedDialog: at(6) !== 0,
-            description: this.units(at(7), at(8)),
-        };
+        return windowDesignOf(...this.record());
     }
 
     controlDesign(control) {
         this.x.quilovanta_control_design(this.handle, control, this.scratch);
-        const at = this.fields();
-        return {
-            name: this.cString(at(0)),
-            kind: at(1),
-            parent: at(2),
-            left: at(3),
-            top: at(4),
-            width: at(5),
-            height: at(6),
-            font: at(7) === 0 ? null : { centipoints: at(7), bold: at(8) !== 0, underline: at(9) !== 0 },
-            centred: at(10) !== 0,
-            tabIndex: at(11),
-            password: at(12) !== 0,
-            defaultButton: at(13) !== 0,
-            cancelButton: at(14) !== 0,
-            nameSaysValue: at(15) !== 0,
-            picture: at(16),
-            wordWrap: at(17) !== 0,
-        };
+        return controlDesignOf(...this.record());
     }
 
     menuDesign(menu) {
         this.x.quilovanta_menu_design(this.handle, menu, this.scratch);
-        const at = this.fields();
-        return {
-            name: this.cString(at(0)),
-            caption: this.units(at(1), at(2)),
-            parent: at(3),
-            submenu: at(4) !== 0,
-            checkable: at(5) !== 0,
-        };
+        return menuDesignOf(...this.record());
     }
+
+    // The record the last call filled in, as the design readers take it.
+    record() {
+        const at = this.fields();
+        return [at, (field) => this.cString(at(field)), (field) => this.units(at(field), at(field + 1))];
+    }
+}
+
+// The first window the program opens, answering as the program would from its state as
+// the build took it (web/first_window.cpp), so that the page can draw the window and
+// take the player's input while the module still loads. What the player does is kept,
+// in order, for the program to take once it runs.
+export class FirstWindow {
+    constructor(state) {
+        this.state = state;
+        this.focusedControl = state.focused;
+        this.inputs = [];
+    }
+
+    // The player's input, kept. The focus is where the player put it.
+    click(control) {
+        this.inputs.push((program) => program.click(control));
+    }
+    choose(menu) {
+        this.inputs.push((program) => program.choose(menu));
+    }
+    focus(control) {
+        this.focusedControl = control;
+        this.inputs.push((program) => program.focus(control));
+    }
+    edit(control, text) {
+        this.inputs.push((program) => program.edit(control, text));
+    }
+
+    // Gives the running program what the player did, in order, with `after` called after
+    // each input. Input given to this window stops once the program has closed it.
+    replay(program, after) {
+        for (const input of this.inputs) {
+            if (program.window() !== this.state.window)
+                break;
+            input(program);
+            after();
+        }
+        this.inputs = [];
+    }
+
+    nextEvent() {
+        return null;
+    }
+
+    window() {
+        return this.state.window;
+    }
+    caption() {
+        return this.state.caption;
+    }
+    controlCount() {
+        return this.state.controls.length;
+    }
+    text(control) {
+        return this.state.controls[control].text;
+    }
+    visible(control) {
+        return this.state.controls[control].visible;
+    }
+    enabled(control) {
+        return this.state.controls[control].enabled;
+    }
+    foreColour(control) {
+        return this.state.controls[control].fore;
+    }
+    backColour(control) {
+        return this.state.controls[control].back;
+    }
+    accessibleName(control) {
+        return this.state.controls[control].name;
+    }
+    accessibleDescription(control) {
+        return this.state.controls[control].description;
+    }
+    focused() {
+        return this.focusedControl;
+    }
+    nextFocus(control, forward) {
+        return this.state.controls[control].next[forward ? 0 : 1];
+    }
+    menuCount() {
+        return this.state.menus.length;
+    }
+    menuEnabled(menu) {
+        return this.state.menus[menu].enabled;
+    }
+    menuChecked(menu) {
+        return this.state.menus[menu].checked;
+    }
+
+    windowDesign() {
+        return windowDesignOf(...recordReaders(this.state.design));
+    }
+    controlDesign(control) {
+        return controlDesignOf(...recordReaders(this.state.controls[control].design));
+    }
+    menuDesign(menu) {
+        return menuDesignOf(...recordReaders(this.state.menus[menu].design));
+    }
+}
+
+// The readers of a record as the build wrote it: its fields, and its texts by field.
+function recordReaders(record) {
+    const text = (field) => record.texts[field];
+    return [(field) => record.fields[field], text, text];
 }
