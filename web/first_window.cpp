@@ -51,7 +51,7 @@ std::u16string latin(const char* name) {
 // A record's fields in order, and its texts by field number. A pointer and a length
 // take two fields, as in the module's 32-bit memory.
 class Record {
-  public:
+public:
     Record& number(int value) {
         fields_.push_back(value);
         return *this;
@@ -82,7 +82,7 @@ class Record {
         return "{\"fields\":[" + joined(fields) + "],\"texts\":{" + joined(texts) + "}}";
     }
 
-  private:
+private:
     std::vector<int> fields_;
     std::map<std::size_t, std::u16string> texts_;
 };
@@ -119,10 +119,10 @@ std::string controlDesign(const QuilovantaProgram* program, int control) {
     quilovanta_control_design(program, control, &d);
     Record record;
     record.name(d.name);
-    for (const int field : {d.kind, d.parent, d.left, d.top, d.width, d.height,
-                            d.font_centipoints, d.bold, d.underline, d.centred, d.tab_index,
-                            d.password, d.default_button, d.cancel_button, d.name_says_value,
-                            d.picture, d.word_wrap})
+    for (const int field :
+         {d.kind, d.parent, d.left, d.top, d.width, d.height, d.font_centipoints, d.bold,
+          d.underline, d.centred, d.tab_index, d.password, d.default_button, d.cancel_button,
+          d.name_says_value, d.picture, d.word_wrap})
         record.number(field);
     return record.json();
 }

@@ -93,8 +93,8 @@ std::string windowDesign(const QuilovantaProgram* program) {
         const QuilovantaControlDesign d = designOf(program, c);
         out << (c ? "," : "") << "{\"name\":\"" << d.name << "\",\"kind\":" << d.kind
             << ",\"parent\":" << d.parent << ",\"tab_index\":" << d.tab_index
-            << ",\"password\":" << boolean(d.password)
-            << ",\"cancel\":" << boolean(d.cancel_button) << "}";
+            << ",\"password\":" << boolean(d.password) << ",\"cancel\":" << boolean(d.cancel_button)
+            << "}";
     }
     out << "],\"menus\":[";
     for (int m = 0; m < quilovanta_menu_count(program); ++m) {
