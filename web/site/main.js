@@ -122,13 +122,13 @@ function startProgram(exports) {
 }
 
 // The first window is drawn, and takes the player's input, while the module loads: from
-// its state as the build took it, written into the page.
-const loading = loadModule("quilovanta.wasm");
+// its state as the build took it, written into the page. (The page's head has asked for
+// the module already.)
 const first = new FirstWindow(JSON.parse(document.getElementById("primer-estat").textContent));
 program = first;
 takeEvents();
 
-const exports = await loading;
+const exports = await loadModule("quilovanta.wasm");
 followColourScheme(exports);
 document.getElementById("torna").addEventListener("click", () => startProgram(exports));
 // The program takes over the window drawn, where the player has the focus, and then
