@@ -300,19 +300,12 @@ export class FormView {
 
     // The program that answers for this window from now on, in place of the one that
     // answered before: the running program, after the first window's state drawn while
-    // it loaded. The window is drawn again from it.
+    // it loaded. Both have the window in the same state (the page's tests compare the
+    // first window's with the program's), so nothing is drawn again.
     useProgram(program) {
         this.program = program;
-        if (this.menuBar) {
+        if (this.menuBar)
             this.menuBar.program = program;
-            for (let m = 0; m < program.menuCount(); ++m)
-                this.menuBar.update(m);
-        }
-        this.captionChanged();
-        this.controls.forEach((element, c) => {
-            for (const property of Object.values(Property))
-                this.apply(c, element, property);
-        });
     }
 
     // What the behaviour changed, as its events tell.
