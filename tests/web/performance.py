@@ -13,10 +13,11 @@ from page import check, wait_for
 
 RUNS = 7  # loads of each page, alternated; the median counts
 SLOWER = 1.2
-# The page loads its scripts and compiles its module before a key can reach it, which
-# the one-file floor never does: the goal above is reported, not yet met in every run
-# (see the README); what fails the test is a load slower than this, a sign of a fault
-# such as a request or a wait on the page's critical path that was not there.
+# The page runs its script and lays out a modal window before a key can reach it, which
+# the floor's parser-made button never does: the goal above is reported, not met in
+# every run on a busy 2-core machine (see the README); what fails the test is a load
+# slower than this, a sign of a fault such as a request or a wait on the page's critical
+# path that was not there.
 GUARD = 5.0
 BUDGET = 100 * 1024
 

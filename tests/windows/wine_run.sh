@@ -46,9 +46,24 @@ for name in $(compgen -e); do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done
 
-# Without a display no window can wait for anyone.
+# The program's standard output goes to a file, passed on once it has ended. The first
+# program of a Wine session starts the prefix's services, which inherit its output and
+# hold it open for as long as the session lasts, while the tests that follow keep it
+# alive: a pipe held that way would keep CTest waiting for the test's end until its
+# time limit (seen with Wine 10, after the program had printed its last line).
+watch=$(mktemp -d)
+trap 'rm -rf "$watch"' EXIT
+pass_output_on() {
+    cat "$watch/output"
+}
+
+# Without a display no window can wait for anyone: the error output goes to a file too.
 if [[ -z ${DISPLAY:-} ]]; then
-    exec wine "$@"
+    wine "$@" >"$watch/output" 2>"$watch/errors"
+    status=$?
+    pass_output_on
+    cat "$watch/errors" >&2
+    exit "$status"
 fi
 
 # A Qt program that finds no platform plugin shows a modal error box (unless it has a
@@ -56,9 +71,7 @@ fi
 # the test would only end at its time limit. Qt warns on the error output first: the
 # program is ended as soon as that warning appears, and the test fails at once. The
 # error output is passed on through a reader that watches for it.
-watch=$(mktemp -d)
-trap 'rm -rf "$watch"' EXIT
-wine "$@" 2> >(
+wine "$@" >"$watch/output" 2> >(
     echo "$BASHPID" >"$watch/reader"
     while IFS= read -r line; do
         printf '%s\n' "$line" >&2
@@ -80,6 +93,7 @@ for _ in $(seq 10); do
     sleep 0.1
 done
 kill "$reader" 2>/dev/null
+pass_output_on
 if [[ -e $watch/no-plugin ]]; then
     echo "wine_run: $1 found no Qt platform plugin and was ended" >&2
     exit 70
