@@ -46,11 +46,11 @@ for name in $(compgen -e); do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done
 
-# The program's standard output goes to a file, passed on once it has ended. The first
-# program of a Wine session starts the prefix's services, which inherit its output and
-# hold it open for as long as the session lasts, while the tests that follow keep it
-# alive: a pipe held that way would keep CTest waiting for the test's end until its
-# time limit (seen with Wine 10, after the program had printed its last line).
+# The program's standard output goes to a file, passed on once it has ended: a Wine
+# process that outlives the program (the services of a session it started inherit its
+# output) would otherwise hold CTest's pipe open, and CTest would wait for the test's end
+# until its time limit. Once, under Wine 10, a test ran past its limit after printing
+# its last line; this is the likeliest cause, not a proven one.
 watch=$(mktemp -d)
 trap 'rm -rf "$watch"' EXIT
 pass_output_on() {
