@@ -364,12 +364,19 @@ class Shot:
     """A screenshot of one X window, its pixels read once."""
 
     def __init__(self, window, path):
+        # A window just shown may not have painted yet, and X gives its contents as one
+        # colour (black on Xvfb) until it has; every window drawn has some text on it.
+        wait_for(f"window {window} to be painted", lambda: self.take(window, path))
+
+    def take(self, window, path):
+        """Takes the screenshot; true when it holds more than one colour."""
         self.path = screenshot(window, path)
         size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
                               text=True, timeout=30, check=True).stdout
         self.width, self.height = (int(v) for v in size.split())
         self.data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"],
                                    capture_output=True, timeout=30, check=True).stdout
+        return self.data != self.data[:3] * (len(self.data) // 3)
 
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
