@@ -85,17 +85,19 @@ def play(wine_run, executable, out, scheme):
         shots = []
 
         def painted():
-            # Wine 10 may show a window before Qt has painted it, all black: painted, it
-            # has the scheme's window colour and more than one colour.
+            # Wine 10 may show a window before Qt has painted it, all black (a shot waits
+            # until the window has more than one colour): painted, it has the scheme's
+            # window colour.
             shots.append(Shot(start, os.path.join(out, f"wine-start-{scheme}.png")))
             shot = shots[-1]
-            return (shot.pixel(shot.width - 4, 4) == window_colour
-                    and len(set(shot.box((0, 0, shot.width, shot.height)))) > 1)
+            return shot.pixel(shot.width - 4, 4) == window_colour
 
         try:
             wait_for("the start window in the scheme's colours", painted)
         except StepFailed:
-            pass  # reported just below, with the colour the window has
+            if not shots:
+                raise  # the window was never painted
+            # otherwise reported just below, with the colour the window has
         shot = shots[-1]
         check(shot.pixel(shot.width - 4, 4) == window_colour,
               f"the start window is {shot.pixel(shot.width - 4, 4)}: the scheme is not applied")
