@@ -1,23 +1,29 @@
 """The page's speed and weight against a floor: a bare page with one button, served
 and loaded the same way in the same run. Goals: first paint, and the time until a key
 can be typed, within 1.2 times the floor's; every key answered by the next frame; a
-first visit under 100 KB compressed. Every figure is printed."""
+first visit under 100 KB compressed. Every figure is printed, with a third page beside
+the two: the game's own page as its script has drawn it, saved with no script, which
+shows what drawing the window costs the browser apart from running the script."""
 
 import gzip
 import os
+import shutil
 import statistics
 import tempfile
 
 from game import enter_game, session, start_game, txtjugada, wait_focus
-from page import check, wait_for
+from page import Browser, Site, check, wait_for
 
-RUNS = 7  # loads of each page, alternated; the median counts
+# Loads of each page, alternated, in one running browser that forgets the site before
+# each: a first visit as a player makes it, from a browser already open, without the
+# browser's own start in the time. The median counts.
+RUNS = 15
+WARM_UP = 2  # loads of each page first, not counted: the browser's own first-use costs
 SLOWER = 1.2
 # The page runs its script and lays out a modal window before a key can reach it, which
-# the floor's parser-made button never does: the goal above is reported, not met in
-# every run on a busy 2-core machine (see the README); what fails the test is a load
-# slower than this, a sign of a fault such as a request or a wait on the page's critical
-# path that was not there.
+# the floor's parser-made button never does: the goal above is reported, not met (see the
+# README); what fails the test is a load slower than this, a sign of a fault such as a
+# request or a wait on the page's critical path that was not there.
 GUARD = 5.0
 BUDGET = 100 * 1024
 
@@ -69,14 +75,57 @@ return [first ? first.startTime : null, globalThis.__firstFocus ?? null];
 """
 
 
-def load_times(site, out):
-    """First paint and first focus of one fresh load, in ms from navigation start."""
-    with session(out, 1, folder=site) as (server, browser, _):
+def load_times(browser, site):
+    """First paint and first focus of a first visit to `site`, in ms from navigation
+    start: the browser forgets the site (its cache, storage and service worker) first."""
+    browser.driver.get("about:blank")
+    browser.cdp("Storage.clearDataForOrigin", origin=site.url.rstrip("/"), storageTypes="all")
+    browser.cdp("Network.clearBrowserCache")
+    browser.driver.get(site.url)
+    return wait_for("the first paint and the first focus",
+                    lambda: None not in (times := browser.run(READ_TIMES)) and times,
+                    timeout=20)
+
+
+# The page as its script has drawn the first window, with the focus on the control that
+# holds it, and with no script: each script, and the module's preload, taken out.
+DRAWN_WITHOUT_SCRIPT = """
+const page = document.documentElement.cloneNode(true);
+page.querySelectorAll("script, link[rel=preload]").forEach((e) => e.remove());
+return "<!DOCTYPE html>\\n" + page.outerHTML;
+"""
+
+
+def drawn_page(site, out, folder):
+    """Writes into `folder` the site with its page as drawn, without script."""
+    with session(out, 1, folder=site) as (_, browser, page):
+        page.open()
+        wait_for("the first window's focus", lambda: browser.run(
+            "return document.activeElement?.hasAttribute('autofocus') ?? false"))
+        markup = browser.run(DRAWN_WITHOUT_SCRIPT)
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    os.remove(os.path.join(folder, "sw.js"))
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(markup)
+
+
+def median_load_times(sites, out):
+    """Each site's median first paint and first focus, over RUNS alternated loads."""
+    browser = Browser(os.path.join(out, "browser"))
+    served = [Site(folder) for folder in sites]
+    try:
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FOCUS)
-        browser.driver.get(server.url)
-        return wait_for("the first paint and the first focus",
-                        lambda: None not in (times := browser.run(READ_TIMES)) and times,
-                        timeout=20)
+        times = [[] for _ in sites]
+        for run in range(WARM_UP + RUNS):
+            for site, kept in zip(served, times):
+                loaded = load_times(browser, site)
+                if run >= WARM_UP:
+                    kept.append(loaded)
+    finally:
+        browser.quit()
+        for site in served:
+            site.stop()
+    return [tuple(statistics.median(t[i] for t in kept) for i in (0, 1)) for kept in times]
 
 
 def first_visit_bytes(site, out):
@@ -143,20 +192,18 @@ def describe(keys):
 def case_performance(site, driver, out):
     """First paint and first focus against the floor's, key-to-frame times, and the
     first visit's weight."""
-    with tempfile.TemporaryDirectory(dir=out) as floor:
+    with tempfile.TemporaryDirectory(dir=out) as floor, \
+            tempfile.TemporaryDirectory(dir=out) as drawn:
         with open(os.path.join(floor, "index.html"), "w") as f:
             f.write(FLOOR)
-        game, bare = [], []
-        for _ in range(RUNS):
-            bare.append(load_times(floor, out))
-            game.append(load_times(site, out))
+        drawn_page(site, out, drawn)
+        game, bare, still = median_load_times((site, floor, drawn), out)
         floor_keys = floor_key_latencies(floor, out)
-    paint = (statistics.median(t[0] for t in game), statistics.median(t[0] for t in bare))
-    focus = (statistics.median(t[1] for t in game), statistics.median(t[1] for t in bare))
-    print(f"first paint, median of {RUNS}: game {paint[0]:.1f} ms, floor {paint[1]:.1f} ms "
-          f"({paint[0] / paint[1]:.2f}x)")
-    print(f"until a key can be typed: game {focus[0]:.1f} ms, floor {focus[1]:.1f} ms "
-          f"({focus[0] / focus[1]:.2f}x)")
+    for i, what in ((0, "first paint"), (1, "until a key can be typed")):
+        print(f"{what}, median of {RUNS} first visits: game {game[i]:.1f} ms, "
+              f"floor {bare[i]:.1f} ms ({game[i] / bare[i]:.2f}x); the game's page drawn, "
+              f"without script {still[i]:.1f} ms ({still[i] / bare[i]:.2f}x)")
+    paint, focus = (game[0], bare[0]), (game[1], bare[1])
 
     keys = key_latencies(site, out)
     print(f"key to the frame after it, game: {describe(keys)}")
